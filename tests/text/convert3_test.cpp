@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "text/convert3.h"
+TEST(Smoke, Empty) { EXPECT_EQ(text::Convert3(""), ""); }
