@@ -1,0 +1,160 @@
+// zerbin-content: builds the demo title and checks any title directory.
+//
+//   zerbin-content build OUT [--fonts DIR] [--jobs N] [--force]
+//       writes a complete title into OUT; skipped when OUT was built from the same sources by the same tool
+//   zerbin-content check DIR
+//       one line per problem ("file:line: message"), exit status 0 only when the title is clean
+//   zerbin-content sheet DIR OUT.png
+//       a contact sheet of every picture of DIR's picture library
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "book/book.h"
+#include "build_context.h"
+#include "media/media.h"
+#include "pictures/pictures.h"
+#include "texts/texts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifndef ZERBIN_SOURCE_CONTENT
+#define ZERBIN_SOURCE_CONTENT ""
+#endif
+#ifndef ZERBIN_FONTS_DIR
+#define ZERBIN_FONTS_DIR ""
+#endif
+
+constexpr const char* kFontFiles[] = {"TolvaneT.ttf", "TOthmani.TTF", "TAHOMA.TTF"};
+constexpr const char* kStampFile = ".zerbin-content";
+
+void hashFile(QCryptographicHash& h, const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    h.addData(path.toUtf8());
+    h.addData(&f);
+}
+
+// The sources a title is made from: the builder itself, the content folder and the fonts.
+QByteArray sourceHash(const fs::path& sources, const fs::path& fonts) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    hashFile(h, QCoreApplication::applicationFilePath());
+    QStringList files;
+    QDirIterator it(QString::fromStdString(sources.string()), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    files.sort();
+    for (const QString& f : files) hashFile(h, f);
+    for (const char* font : kFontFiles) hashFile(h, QString::fromStdString((fonts / font).string()));
+    return h.result().toHex();
+}
+
+QByteArray readStamp(const fs::path& out) {
+    QFile f(QString::fromStdString((out / kStampFile).string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+}
+
+int build(const fs::path& out, fs::path fonts, int jobs, bool force) {
+    const fs::path sources = ZERBIN_SOURCE_CONTENT;
+    if (fonts.empty()) fonts = ZERBIN_FONTS_DIR;
+    const QByteArray hash = sourceHash(sources, fonts);
+    if (!force && fs::exists(out / "Data") && readStamp(out) == hash) {
+        std::cout << "zerbin-content: " << out.string() << " is up to date\n";
+        return 0;
+    }
+    // Build beside the target and swap it in at the end, so an interrupted build never leaves half a title.
+    const fs::path work = out.string() + ".building";
+    fs::remove_all(work);
+    fs::create_directories(work / "Data");
+    zc::BuildContext c;
+    c.out = work;
+    c.data = work / "Data";
+    c.sources = sources;
+    c.fonts = fonts;
+    c.scratch = work / ".scratch";
+    c.jobs = jobs;
+    fs::create_directories(c.scratch);
+    for (const char* font : kFontFiles) fs::copy_file(fonts / font, work / font);
+    zc::buildPictures(c);
+    zc::buildMedia(c);
+    zc::buildBook(c);
+    zc::buildTexts(c);
+    fs::remove_all(c.scratch);
+    QFile stamp(QString::fromStdString((work / kStampFile).string()));
+    if (!stamp.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the build stamp");
+    stamp.write(hash + "\n");
+    stamp.close();
+    fs::remove_all(out);
+    fs::rename(work, out);
+    std::cout << "zerbin-content: built " << out.string() << "\n";
+    return 0;
+}
+
+int check(const fs::path& dir) {
+    zc::Problems problems;
+    zc::checkPictures(dir, problems);
+    zc::checkBook(dir, problems);
+    zc::checkTexts(dir, problems);
+    zc::checkMedia(dir, problems);
+    for (const auto& p : problems) {
+        std::cout << p.file;
+        if (p.line > 0) std::cout << ':' << p.line;
+        std::cout << ": " << p.message << '\n';
+    }
+    if (!problems.empty()) std::cout << problems.size() << " problem(s)\n";
+    return problems.empty() ? 0 : 1;
+}
+
+int usage() {
+    std::fputs("usage: zerbin-content build OUT [--fonts DIR] [--jobs N] [--force]\n"
+               "       zerbin-content check DIR\n"
+               "       zerbin-content sheet DIR OUT.png\n",
+               stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text is measured and pictures are drawn with Qt; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) return usage();
+    try {
+        const QString cmd = args[1];
+        const fs::path target = args[2].toStdString();
+        if (cmd == "build") {
+            fs::path fonts;
+            int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            bool force = false;
+            for (int i = 3; i < args.size(); ++i) {
+                if (args[i] == "--fonts" && i + 1 < args.size()) fonts = args[++i].toStdString();
+                else if (args[i] == "--jobs" && i + 1 < args.size()) jobs = std::max(1, args[++i].toInt());
+                else if (args[i] == "--force") force = true;
+                else return usage();
+            }
+            return build(fs::absolute(target), fonts, jobs, force);
+        }
+        if (cmd == "check" && args.size() == 3) return check(target);
+        if (cmd == "sheet" && args.size() == 4) {
+            const QImage sheet = zc::contactSheet(target);
+            if (!sheet.save(args[3])) throw std::runtime_error("cannot write " + args[3].toStdString());
+            return 0;
+        }
+        return usage();
+    } catch (const std::exception& e) {
+        std::cerr << "zerbin-content: " << e.what() << '\n';
+        return 1;
+    }
+}
