@@ -14,6 +14,7 @@ bool inNumberRun(unsigned char b) {
 
 void appendAsciiRange(std::string& out, Byte b, GlyphFont font) {
     if (b < 32) return;
+    b = font == GlyphFont::Othmani && othmaniLigatureOf(b) ? b : mirrorBracket(b);
     if (font == GlyphFont::Tahoma) {
         if (b == code::quoteOpen) out.push_back('\xAB');
         else if (b == code::quoteClose) out.push_back('\xBB');

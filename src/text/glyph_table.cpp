@@ -155,6 +155,20 @@ std::string ligatureCp1256(const OthmaniLigature& lig) {
     return out;
 }
 
+Byte mirrorBracket(Byte b) {
+    switch (b) {
+    case '(': return ')';
+    case ')': return '(';
+    case '[': return ']';
+    case ']': return '[';
+    case '{': return '}';
+    case '}': return '{';
+    case '<': return '>';
+    case '>': return '<';
+    default: return b;
+    }
+}
+
 const Glyphs& pageCaption() {
     static const Glyphs caption = " " + Convert3("hgwtpm") + " ";
     return caption;

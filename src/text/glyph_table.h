@@ -118,6 +118,9 @@ Glyphs ligatureLetters(const OthmaniLigature& lig);
 // The code page 1256 letters of a ligature in reading order.
 std::string ligatureCp1256(const OthmaniLigature& lig);
 
+// Brackets are stored as drawn in right-to-left text, mirrored; this gives the one read in reading order.
+Byte mirrorBracket(Byte b);
+
 // Fixed glyph captions.
 // A space, the six-glyph word "الصفحة", a space: named after a page number in index lists.
 const Glyphs& pageCaption();

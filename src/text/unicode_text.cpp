@@ -25,21 +25,6 @@ constexpr char32_t kOrnament = U'\u06DE';
 
 std::string_view ownKeys() { return " 0123456789\"!#$%&*+-:=@\\^_|()"; }
 
-// The bytes of the mirrored glyphs read back as the character typed.
-char32_t mirroredAscii(Byte b) {
-    switch (b) {
-    case '(': return U')';
-    case ')': return U'(';
-    case '[': return U']';
-    case ']': return U'[';
-    case '{': return U'}';
-    case '}': return U'{';
-    case '<': return U'>';
-    case '>': return U'<';
-    default: return b;
-    }
-}
-
 void appendLetters(std::u32string& out, std::string_view keys) {
     for (char k : keys) out.push_back(groupOfKey(k)->unicode);
 }
@@ -141,7 +126,7 @@ std::u32string glyphsToUnicode(std::string_view glyphs, GlyphFont font) {
             case code::divisionSign: out.push_back(U'\u00F7'); break;
             case code::multiplicationSign: out.push_back(U'\u00D7'); break;
             default:
-                if (b >= 32 && b < 127) out.push_back(mirroredAscii(b));
+                if (b >= 32 && b < 127) out.push_back(mirrorBracket(b));
             }
         }
     }

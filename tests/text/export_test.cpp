@@ -1,0 +1,102 @@
+// Export: stored glyph lines to code page 1256 in reading order, and the string routines on the way.
+#include <gtest/gtest.h>
+
+#include "text/convert3.h"
+#include "text/cp1256.h"
+#include "text/export.h"
+#include "text/glyph_table.h"
+#include "text/unicode_text.h"
+#include "text_test_util.h"
+
+namespace text {
+namespace {
+
+using test::g;
+
+TEST(Export, MirrorAndNumberMirror) {
+    EXPECT_EQ(TextMirror(""), "");
+    EXPECT_EQ(TextMirror(TextMirror("ab c\x90")), "ab c\x90");
+    EXPECT_EQ(TextMirror("abc"), "cba");
+    // A colon joins two groups into one run; a space makes two runs.
+    EXPECT_EQ(NumberMirror("54:3"), "3:45");
+    EXPECT_EQ(NumberMirror("21 43"), "12 34");
+    EXPECT_EQ(NumberMirror("x21yCBA"), "x12yABC");
+    EXPECT_EQ(DelKashidah("a\xDC" "b\xDC"), "ab");
+}
+
+TEST(Export, OnlySpacesGiveNothing) {
+    EXPECT_EQ(SaveTahomaString("    "), "");
+    EXPECT_EQ(SaveOthmaniString(" \t "), "");
+}
+
+TEST(Export, LettersMarksAndLigatures) {
+    // Display order: fin(j) fatha ini(f) -> reading order ba, fatha, ta.
+    EXPECT_EQ(SaveTahomaString(g({finOf('j'), markCode(Mark::Fatha), iniOf('f')})), "\xC8\xF3\xCA");
+    EXPECT_EQ(SaveTahomaString(g({shaddaCode(Mark::Kasra), isoOf('f')})), "\xC8\xF8\xF6");
+    EXPECT_EQ(SaveTahomaString(g({lamAlefCode('Y', true), iniOf('f')})), "\xC8\xE1\xC5");
+    EXPECT_EQ(SaveTahomaString(g({code::wordLigature, isoOf('h')})), "\xC7\xE1\xE1\xE5");
+    EXPECT_EQ(SaveTahomaString(g({finOf('f'), code::kashida, iniOf('f')})), "\xC8\xC8") << "kashida never reaches the file";
+    EXPECT_EQ(SaveTahomaString(g({code::arabicQuestion, code::arabicSemicolon, code::arabicComma, code::hamza})),
+              "\xC1\xA1\xBA\xBF");
+}
+
+TEST(Export, NumbersReadLeftToRight) {
+    EXPECT_EQ(SaveTahomaString(Convert3("f 12:30")), "\xC8 12:30");
+    EXPECT_EQ(SaveTahomaString(Convert3("12 34")), "12 34");
+}
+
+TEST(Export, AsciiRangePerFont) {
+    EXPECT_EQ(SaveTahomaString(g({code::quoteClose, isoOf('f'), code::quoteOpen})), "\xAB\xC8\xBB");
+    EXPECT_EQ(SaveTahomaString(g({code::ornament})), "\xA9");
+    // Tahoma copies 32..96 and 123..126, drops other codes below the letters and every control byte.
+    EXPECT_EQ(SaveTahomaString(g({'{', '~', 'v', 127, 1, '!'})), "!~}") << "brackets are turned for reading order";
+    // Othmani spells out its ligatures in reading order and copies the rest.
+    EXPECT_EQ(SaveOthmaniString(g({finOf('i'), 'A'})), "\xE1\xE3\xE5");
+    EXPECT_EQ(SaveOthmaniString(g({'`'})), "\xE1\xE3\xCD");
+    EXPECT_EQ(SaveOthmaniString(g({'(', 1, ')'})), "()");
+    // The same code is a ligature in one font and punctuation in the other.
+    EXPECT_EQ(SaveTahomaString(g({'#'})), "#");
+}
+
+// Real sentences: Unicode -> keys -> Convert3 -> SaveTahomaString gives the sentence back in code page 1256.
+TEST(Export, RoundTripOfRealSentences) {
+    const char* sentences[] = {
+        "بِسْمِ اللهِ الرَّحْمنِ الرَّحِيمِ",
+        "الْحَمْدُ لِلّهِ رَبِّ الْعَالَمِينَ",
+        "لا إِلهَ إِلّا اللهُ، وَاللهُ أَكْبَرُ؛ أَلَيْسَ كَذلِكَ؟",
+        "ثَخُذْ ضَظَغٌ شَصٌّ ئِؤُ ءٍ ةً ىً آمَنَ",
+        "في سنة 1420 وفي الساعة 10:45 من الليل",
+        "جاء 3 رجال و 12 امرأة (معا)",
+        "طَيِّبٌ عَفْوٌ فَتًى قَوِيٌّ كَرِيمٌ",
+    };
+    for (const char* s : sentences) {
+        const std::u32string u = decodeUtf8(s);
+        const std::string glyphs = Convert3(unicodeToKeys(u));
+        bool lossless = false;
+        const std::string expected = encodeCp1256(u, &lossless);
+        ASSERT_TRUE(lossless) << s;
+        EXPECT_EQ(test::hex(SaveTahomaString(glyphs)), test::hex(expected)) << s;
+        EXPECT_EQ(encodeUtf8(glyphsToUnicode(glyphs)), s);
+    }
+}
+
+TEST(Export, QuotesAndOrnamentComeBackFromUnicode) {
+    const std::u32string u = decodeUtf8("قال «نعم» ۞");
+    const std::string glyphs = glyphsFromUnicode(u);
+    EXPECT_EQ(encodeUtf8(glyphsToUnicode(glyphs)), "قال «نعم» ۞");
+    EXPECT_EQ(SaveTahomaString(glyphs), "\xDE\xC7\xE1 \xAB\xE4\xDA\xE3\xBB \xA9");
+}
+
+TEST(UnicodeText, UnmappedCharacterIsReported) {
+    EXPECT_THROW(unicodeToKeys(decodeUtf8("abc")), UnmappedCharacter);
+    try {
+        unicodeToKeys(decodeUtf8("بپ"));
+        FAIL();
+    } catch (const UnmappedCharacter& e) {
+        EXPECT_EQ(e.position, 1u);
+        EXPECT_EQ(e.character, U'\u067E');
+    }
+}
+
+}  // namespace
+}  // namespace text
