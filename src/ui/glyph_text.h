@@ -1,0 +1,22 @@
+#pragma once
+// Drawing glyph text: byte b is the character U+F000 + b of the title's glyph fonts, one glyph per byte, drawn
+// left to right as stored. Latin text (English) is 8-bit text drawn as Latin-1.
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+inline constexpr const char* kTahomaGlyphs = "TolvaneTahoma";
+inline constexpr const char* kOthmaniGlyphs = "TolvaneOthmani";
+inline constexpr const char* kTahoma = "Tahoma";
+
+QString glyphString(const QByteArray& bytes);
+// Back from what glyphString made (for captions read from labels).
+QByteArray glyphBytes(const QString& s);
+
+// A font of the title at a pixel size, with no hinting or kerning surprises between measuring and drawing.
+QFont titleFont(const QString& family, int pixelSize, bool bold = false);
+
+}  // namespace ui

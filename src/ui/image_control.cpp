@@ -1,0 +1,49 @@
+#include "ui/image_control.h"
+
+#include <QPainter>
+
+namespace ui {
+
+ImageControl::ImageControl(QWidget* parent, const QString& name, const QRect& geometry)
+    : Control(parent, name, geometry) {
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ImageControl::clear() {
+    if (m_picture.isNull()) return;
+    m_picture = QImage();
+    m_source.clear();
+    update();
+}
+
+void ImageControl::showFrame(const ImageList& list, int frame) {
+    m_picture = list.frame(frame);
+    m_source = m_picture.isNull() ? QString() : list.pictureName() + '#' + QString::number(frame);
+    repaint();  // a frame is shown at once, as the animations rely on
+}
+
+void ImageControl::showPicture(const QImage& picture, const QString& name) {
+    m_picture = picture;
+    m_source = picture.isNull() ? QString() : name;
+    update();
+}
+
+void ImageControl::showOwn(const QImage& picture) { showPicture(picture, QStringLiteral("own")); }
+
+QImage& ImageControl::canvas() {
+    if (m_picture.isNull()) {
+        m_picture = QImage(size(), QImage::Format_RGB32);
+        m_picture.fill(Qt::black);
+    }
+    if (m_source.isEmpty()) m_source = QStringLiteral("own");
+    return m_picture;
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull()) return;
+    QPainter p(this);
+    if (m_stretch) p.drawImage(rect(), m_picture);
+    else p.drawImage(0, 0, m_picture);
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#include "ui/pointer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "ui/input.h"
+
+namespace ui {
+
+Pointer::Pointer() { qApp->installEventFilter(this); }
+
+Pointer& Pointer::instance() {
+    static Pointer* p = new Pointer;  // lives as long as the application's event filters
+    return *p;
+}
+
+QPoint Pointer::pos() const { return m_known ? m_pos : QCursor::pos(); }
+
+void Pointer::moveTo(QPoint global) {
+    QCursor::setPos(global);
+    m_pos = global;
+    m_known = true;
+    if (QWidget* w = QApplication::widgetAt(global)) sendMove(w, w->mapFromGlobal(global));
+}
+
+bool Pointer::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        m_pos = e->globalPosition().toPoint();
+        m_known = true;
+        m_leftDown = e->buttons() & Qt::LeftButton;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/screen_stack.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/keys.h"
+#include "ui/screen.h"
+
+namespace ui {
+
+ScreenStack::ScreenStack(QWidget* host) : QObject(host), m_host(host) {
+    qApp->installEventFilter(this);
+    host->installEventFilter(this);
+}
+
+std::vector<Screen*> ScreenStack::screens() const {
+    std::vector<Screen*> out;
+    for (const auto& e : m_entries) out.push_back(e.screen);
+    return out;
+}
+
+void ScreenStack::showModal(Screen* screen, std::function<void()> onClosed) {
+    if (Screen* below = top()) below->setEnabled(false);
+    m_entries.push_back({screen, std::move(onClosed)});
+    screen->setEnabled(true);
+    screen->move((m_host->width() - screen->width()) / 2, (m_host->height() - screen->height()) / 2);
+    screen->show();
+    screen->raise();
+    screen->setFocus();
+    screen->FormShow();
+    screen->Repaint();
+}
+
+void ScreenStack::leave(Screen* screen) {
+    if (top() != screen) return;
+    std::function<void()> onClosed = std::move(m_entries.back().onClosed);
+    m_entries.pop_back();
+    screen->hide();
+    if (Screen* opener = top()) {
+        opener->setEnabled(true);
+        opener->setFocus();
+    }
+    if (onClosed) onClosed();
+}
+
+void ScreenStack::recentre() {
+    for (const auto& e : m_entries)
+        e.screen->move((m_host->width() - e.screen->width()) / 2, (m_host->height() - e.screen->height()) / 2);
+}
+
+bool ScreenStack::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_host && event->type() == QEvent::Resize) {
+        recentre();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    Screen* screen = top();
+    if (!screen) return false;
+    // Each key event is seen once, at its first receiver (the focused widget, or the window when none has focus);
+    // its propagation to the parents is not a new key.
+    QWidget* focus = m_host->window()->focusWidget();
+    if (watched != (focus ? static_cast<QObject*>(focus) : static_cast<QObject*>(m_host->window()))) return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (e->key() != 0) {
+        int key = e->key();
+        screen->FormKeyDown(key, e->modifiers());
+        if (key == 0) return true;
+    }
+    char ch = keyCharacter(*e);
+    if (ch == 0) return false;
+    if (top() != screen) return true;  // the key closed or replaced the screen
+    screen->FormKeyPress(ch);
+    return ch == 0;
+}
+
+}  // namespace ui

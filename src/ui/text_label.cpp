@@ -1,0 +1,62 @@
+#include "ui/text_label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ui {
+
+TextLabel::TextLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& family, int pixelSize)
+    : Control(parent, name, geometry), m_font(titleFont(family, pixelSize)) {
+    m_glyph = family == kTahomaGlyphs || family == kOthmaniGlyphs;
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TextLabel::setCaption(const QByteArray& c) {
+    if (c == m_caption) return;
+    m_caption = c;
+    update();
+}
+void TextLabel::setColor(const QColor& c) {
+    m_color = c;
+    update();
+}
+void TextLabel::setAlignment(Qt::Alignment a) {
+    m_alignment = a;
+    update();
+}
+void TextLabel::setTransparent(bool on) {
+    m_transparent = on;
+    update();
+}
+void TextLabel::setBackground(const QColor& c) {
+    m_background = c;
+    m_transparent = false;
+    update();
+}
+void TextLabel::setFontFamily(const QString& family) {
+    m_font.setFamily(family);
+    m_glyph = family == kTahomaGlyphs || family == kOthmaniGlyphs;
+    update();
+}
+void TextLabel::setPixelSize(int px) {
+    m_font.setPixelSize(px);
+    update();
+}
+void TextLabel::setBold(bool bold) {
+    m_font.setBold(bold);
+    update();
+}
+
+QString TextLabel::displayText() const { return m_glyph ? glyphString(m_caption) : QString::fromLatin1(m_caption); }
+
+int TextLabel::textWidth() const { return QFontMetrics(m_font).horizontalAdvance(displayText()); }
+
+void TextLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!m_transparent) p.fillRect(rect(), m_background);
+    p.setFont(m_font);
+    p.setPen(m_color);
+    p.drawText(rect(), static_cast<int>(m_alignment), displayText());
+}
+
+}  // namespace ui
