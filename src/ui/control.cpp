@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "ui/error_report.h"
+
 namespace ui {
 namespace {
 
@@ -18,12 +20,22 @@ Control::Control(QWidget* parent, const QString& name, const QRect& geometry) : 
 }
 
 void Control::mouseMoveEvent(QMouseEvent* e) {
-    if (onMouseMove) onMouseMove(*this, argsOf(e));
+    const MouseArgs a = argsOf(e);
+    if (onMouseMove) guarded([&] { onMouseMove(*this, a); });
 }
 
-void Control::mousePressEvent(QMouseEvent* e) { press(argsOf(e)); }
-void Control::mouseReleaseEvent(QMouseEvent* e) { release(argsOf(e)); }
-void Control::mouseDoubleClickEvent(QMouseEvent* e) { doubleClick(argsOf(e)); }
+void Control::mousePressEvent(QMouseEvent* e) {
+    const MouseArgs a = argsOf(e);
+    guarded([&] { press(a); });
+}
+void Control::mouseReleaseEvent(QMouseEvent* e) {
+    const MouseArgs a = argsOf(e);
+    guarded([&] { release(a); });
+}
+void Control::mouseDoubleClickEvent(QMouseEvent* e) {
+    const MouseArgs a = argsOf(e);
+    guarded([&] { doubleClick(a); });
+}
 
 void Control::press(const MouseArgs& a) {
     m_pressedInside = a.button == Qt::LeftButton;
@@ -35,7 +47,7 @@ void Control::release(const MouseArgs& a) {
     const bool click = a.button == Qt::LeftButton && m_pressedInside && !m_inDoubleClick && rect().contains(a.pos);
     m_pressedInside = false;
     m_inDoubleClick = false;
-    if (click && onClick) onClick(*this);
+    if (click && onClick) guarded([&] { onClick(*this); });
     if (onMouseUp) onMouseUp(*this, a);
 }
 

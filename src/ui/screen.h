@@ -39,7 +39,7 @@ public:
     void Repaint();
 
     // The screen's fields by their names, for drive scripts.
-    virtual QJsonObject state() const { return {}; }
+    virtual QJsonObject fields() const { return {}; }
 
 private:
     ScreenStack& m_stack;

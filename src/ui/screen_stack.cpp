@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ui/error_report.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 
@@ -27,8 +28,8 @@ void ScreenStack::showModal(Screen* screen, std::function<void()> onClosed) {
     screen->show();
     screen->raise();
     screen->setFocus();
-    screen->FormShow();
-    screen->Repaint();
+    guarded([&] { screen->FormShow(); });
+    guarded([&] { screen->Repaint(); });
 }
 
 void ScreenStack::leave(Screen* screen) {
@@ -40,7 +41,7 @@ void ScreenStack::leave(Screen* screen) {
         opener->setEnabled(true);
         opener->setFocus();
     }
-    if (onClosed) onClosed();
+    if (onClosed) guarded(onClosed);
 }
 
 void ScreenStack::recentre() {
@@ -63,13 +64,13 @@ bool ScreenStack::eventFilter(QObject* watched, QEvent* event) {
     auto* e = static_cast<QKeyEvent*>(event);
     if (e->key() != 0) {
         int key = e->key();
-        screen->FormKeyDown(key, e->modifiers());
+        guarded([&] { screen->FormKeyDown(key, e->modifiers()); });
         if (key == 0) return true;
     }
     char ch = keyCharacter(*e);
     if (ch == 0) return false;
     if (top() != screen) return true;  // the key closed or replaced the screen
-    screen->FormKeyPress(ch);
+    guarded([&] { screen->FormKeyPress(ch); });
     return ch == 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/error_report.h"
+
 namespace ui {
 
 Timer::Timer(QObject* parent, const QString& name, int intervalMs, std::function<void()> handler)
@@ -24,7 +26,7 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::fire() {
-    if (m_handler) m_handler();
+    if (m_handler) guarded(m_handler);
 }
 
 }  // namespace ui

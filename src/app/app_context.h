@@ -1,0 +1,38 @@
+#pragma once
+// AppContext: what every screen of the title is given — the shared state and the services (pictures, media,
+// music, the screen stack, the random generator). One per run, made by main().
+
+#include <QString>
+
+#include <memory>
+#include <random>
+
+#include "app/app_state.h"
+#include "app/music.h"
+#include "app/picture_install.h"
+#include "content/picture_cache.h"
+#include "content/picture_library.h"
+#include "media/media_factory.h"
+#include "ui/screen_stack.h"
+
+namespace app {
+
+class TitleScreen;
+
+struct AppContext {
+    AppState state;
+    std::unique_ptr<PictureInstall> install;
+    std::unique_ptr<content::PictureLibrary> library;
+    std::unique_ptr<content::PictureCache> pictures;
+    std::unique_ptr<media::MediaFactory> media;
+    std::unique_ptr<Music> music;
+    ui::ScreenStack* stack = nullptr;
+    std::mt19937 random{std::random_device{}()};
+    std::vector<TitleScreen*> screens;  // by tag - 1
+
+    TitleScreen* screen(int tag) const {
+        return tag >= 1 && tag <= static_cast<int>(screens.size()) ? screens[static_cast<std::size_t>(tag - 1)] : nullptr;
+    }
+};
+
+}  // namespace app

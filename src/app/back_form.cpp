@@ -1,0 +1,75 @@
+#include "app/back_form.h"
+
+#include <QPainter>
+
+#include "app/picture_install.h"
+#include "app/title_screen.h"
+
+namespace app {
+namespace {
+
+// The splash shown while the picture library is installed on the first run: the title's name on night blue
+// with a gold frame.
+QPixmap splashPicture() {
+    QImage img(314, 162, QImage::Format_RGB32);
+    img.fill(QColor(0x0F, 0x23, 0x40));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xC9, 0xA5, 0x4A), 2));
+    p.drawRoundedRect(QRectF(6, 6, 302, 150), 10, 10);
+    QFont f("Tahoma");
+    f.setPixelSize(34);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 30, 314, 60), Qt::AlignCenter, "Zerbin");
+    f.setPixelSize(14);
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(QColor(0xF3, 0xE9, 0xD2));
+    p.drawText(QRect(0, 96, 314, 30), Qt::AlignCenter, "Preparing the pictures...");
+    return QPixmap::fromImage(img);
+}
+
+}  // namespace
+
+TBackForm::TBackForm() {
+    setObjectName("TBackForm");
+    setWindowTitle("Zerbin");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    m_splash = new QLabel(this);
+    m_splash->setObjectName("Image1");
+    m_splash->setPixmap(splashPicture());
+    m_splash->resize(314, 162);
+    m_splash->hide();
+}
+
+void TBackForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+}
+
+void TBackForm::Timer1Timer() {
+    if (!m_context) return;
+    AppContext& c = *m_context;
+    if (c.install && c.install->needed()) {
+        m_splash->move(width() / 2 - m_splash->width() / 2, height() / 2 - m_splash->height() / 2);
+        m_splash->show();
+        m_splash->raise();
+        setCursor(Qt::WaitCursor);
+        repaint();
+        c.install->copy();
+        unsetCursor();
+        m_splash->hide();
+    }
+    TitleScreen* intro = c.screen(7);
+    TitleScreen* menu = c.screen(3);
+    c.stack->showModal(intro, [this, &c, menu] {
+        c.stack->showModal(menu, [this] {
+            close();
+            emit finished();
+        });
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,327 @@
+#include "app/drive_runner.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/title.h"
+#include "app/title_screen.h"
+#include "media/fake_player.h"
+#include "media/mode.h"
+#include "media/player.h"
+#include "ui/image_control.h"
+#include "ui/input.h"
+#include "ui/pointer.h"
+#include "ui/text_label.h"
+#include "ui/timer.h"
+#include "text/unicode_text.h"
+#include "text/cp1256.h"
+
+namespace app {
+namespace {
+
+constexpr int kPollMs = 10;
+
+QString hexOf(const QByteArray& b) { return QString::fromLatin1(b.toHex()); }
+
+}  // namespace
+
+DriveRunner::DriveRunner(Title& title, std::vector<DriveCommand> commands)
+    : m_title(title), m_commands(std::move(commands)) {}
+
+void DriveRunner::start() { QTimer::singleShot(0, this, [this] { step(); }); }
+
+int DriveRunner::topTag() const {
+    auto* top = m_title.context().stack->top();
+    return top ? top->tag() : 1;
+}
+
+void DriveRunner::step() {
+    if (m_next >= m_commands.size()) {
+        emit done();
+        return;
+    }
+    const DriveCommand& c = m_commands[m_next];
+    QJsonObject a;
+    bool finished = true;
+    try {
+        finished = run(c, a);
+    } catch (const std::exception& e) {
+        answer(c, {}, false, QString::fromStdString(e.what()));
+        ++m_next;
+        QTimer::singleShot(0, this, [this] { step(); });
+        return;
+    }
+    if (!finished) {
+        QTimer::singleShot(kPollMs, this, [this] { step(); });
+        return;
+    }
+    ++m_next;
+    if (c.name == "quit") {
+        emit done();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { step(); });
+}
+
+void DriveRunner::answer(const DriveCommand& c, QJsonObject a, bool ok, const QString& error) {
+    a["cmd"] = c.line;
+    a["ok"] = ok;
+    if (!ok) {
+        a["error"] = error;
+        m_failed = true;
+    }
+    const QByteArray line = QJsonDocument(a).toJson(QJsonDocument::Compact);
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QWidget* DriveRunner::control(const QString& name, QString* error) const {
+    AppContext& c = m_title.context();
+    QWidget* screen = c.stack->top();
+    QString controlName = name;
+    if (const qsizetype dot = name.indexOf('.'); dot > 0) {
+        const QString cls = name.left(dot);
+        controlName = name.mid(dot + 1);
+        screen = nullptr;
+        for (TitleScreen* s : c.screens)
+            if (s && s->className() == cls) screen = s;
+        if (!screen) {
+            *error = "there is no screen " + cls;
+            return nullptr;
+        }
+    }
+    if (!screen) {
+        *error = "no screen is shown";
+        return nullptr;
+    }
+    if (screen->objectName() == controlName) return screen;
+    auto* w = screen->findChild<QWidget*>(controlName);
+    if (!w) *error = "the screen " + screen->objectName() + " has no control " + controlName;
+    return w;
+}
+
+QJsonObject DriveRunner::describe(QWidget* w) const {
+    QJsonObject o;
+    o["class"] = QString::fromLatin1(w->metaObject()->className()).section("::", -1);
+    o["visible"] = w->isVisible();
+    o["enabled"] = w->isEnabled();
+    QWidget* top = m_title.context().stack->top();
+    const QPoint origin = top ? w->mapTo(top->window(), QPoint(0, 0)) - top->mapTo(top->window(), QPoint(0, 0))
+                              : w->pos();
+    o["rect"] = QJsonArray{origin.x(), origin.y(), w->width(), w->height()};
+    o["picture"] = QJsonValue::Null;
+    if (auto* img = qobject_cast<ui::ImageControl*>(w)) {
+        if (img->hasPicture()) o["picture"] = img->source();
+    }
+    if (auto* label = qobject_cast<ui::TextLabel*>(w)) {
+        const QByteArray caption = label->caption();
+        o["hex"] = hexOf(caption);
+        if (label->isGlyphFont()) {
+            const std::string bytes(caption.constData(), static_cast<std::size_t>(caption.size()));
+            const auto font = label->font().family() == ui::kOthmaniGlyphs ? text::GlyphFont::Othmani : text::GlyphFont::Tahoma;
+            o["text"] = QString::fromStdString(text::encodeUtf8(text::glyphsToUnicode(bytes, font)));
+        } else {
+            o["text"] = QString::fromLatin1(caption);
+        }
+        o["color"] = label->color().name();
+    }
+    if (auto* ctl = qobject_cast<ui::Control*>(w)) o["tag"] = ctl->tag();
+    return o;
+}
+
+QJsonObject DriveRunner::appState() const {
+    const AppContext& c = m_title.context();
+    const AppState& s = c.state;
+    QJsonArray history;
+    for (int t : s.ScreenHistory) history.append(t);
+    QJsonObject o;
+    o["ScreenHistory"] = history;
+    o["MusicEnabled"] = s.MusicEnabled;
+    o["TransitionsEnabled"] = s.TransitionsEnabled;
+    o["CurrentTopic"] = s.CurrentTopic;
+    o["AudioListKind"] = s.AudioListKind;
+    o["Selection"] = s.Selection;
+    o["BackVariant"] = s.BackVariant;
+    o["FeedbackKind"] = s.FeedbackKind;
+    const int music = c.music ? c.music->currentFile() : 0;
+    o["Music"] = music ? QJsonValue(music) : QJsonValue::Null;
+    o["Volume"] = c.media->volume();
+    return o;
+}
+
+bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
+    AppContext& ctx = m_title.context();
+    const QStringList& args = c.args;
+    QString error;
+    auto fail = [&](const QString& e) {
+        answer(c, a, false, e);
+        return true;
+    };
+    auto done = [&] {
+        answer(c, a, true);
+        return true;
+    };
+
+    if (c.name == "wait-screen") {
+        if (args.isEmpty()) return fail("wait-screen needs a tag");
+        const int tag = args[0].toInt();
+        const int limit = args.size() > 1 ? args[1].toInt() : 10000;
+        if (!m_waiting) {
+            m_waiting = true;
+            m_waitClock.start();
+        }
+        if (topTag() == tag) {
+            m_waiting = false;
+            a["tag"] = tag;
+            return done();
+        }
+        if (m_waitClock.elapsed() < limit) return false;
+        m_waiting = false;
+        a["tag"] = topTag();
+        return fail(QString("the top screen is %1, not %2").arg(topTag()).arg(tag));
+    }
+    if (c.name == "top") {
+        a["tag"] = topTag();
+        auto* top = ctx.stack->top();
+        a["class"] = top ? top->className() : QString("TBackForm");
+        return done();
+    }
+    if (c.name == "move" || c.name == "press" || c.name == "release" || c.name == "click" || c.name == "dblclick") {
+        if (args.isEmpty()) return fail(c.name + " needs a control name");
+        QWidget* w = control(args[0], &error);
+        if (!w) return fail(error);
+        QPoint p(w->width() / 2, w->height() / 2);
+        Qt::MouseButton button = Qt::LeftButton;
+        int i = 1;
+        if (args.size() >= 3) {
+            bool okX = false, okY = false;
+            const int x = args[1].toInt(&okX), y = args[2].toInt(&okY);
+            if (okX && okY) {
+                p = QPoint(x, y);
+                i = 3;
+            }
+        }
+        if (i < args.size()) {
+            if (args[i] == "right") button = Qt::RightButton;
+            else if (args[i] != "left") return fail("unknown button " + args[i]);
+        }
+        QCursor::setPos(w->mapToGlobal(p));
+        if (c.name == "move") ui::sendMove(w, p, ui::Pointer::instance().leftHeld() ? Qt::LeftButton : Qt::NoButton);
+        else if (c.name == "press") ui::sendPress(w, p, button);
+        else if (c.name == "release") ui::sendRelease(w, p, button);
+        else if (c.name == "click") ui::sendClick(w, p, button);
+        else ui::sendDoubleClick(w, p, button);
+        a["tag"] = topTag();
+        return done();
+    }
+    if (c.name == "wheel") {
+        if (args.isEmpty() || (args[0] != "up" && args[0] != "down")) return fail("wheel needs up or down");
+        const int n = args.size() > 1 ? args[1].toInt() : 1;
+        const QPoint global = ui::Pointer::instance().pos();
+        QWidget* w = QApplication::widgetAt(global);
+        if (!w) w = ctx.stack->top();
+        if (!w) return fail("no screen is shown");
+        for (int k = 0; k < n; ++k) ui::sendWheel(w, w->mapFromGlobal(global), args[0] == "up" ? 1 : -1);
+        a["tag"] = topTag();
+        return done();
+    }
+    if (c.name == "key") {
+        if (args.isEmpty()) return fail("key needs a key");
+        const auto spec = parseKeySpec(args[0]);
+        if (!spec) return fail("unknown key " + args[0]);
+        QWidget* target = ctx.stack->top() ? static_cast<QWidget*>(ctx.stack->top()) : &m_title.backdrop();
+        ui::sendKey(target, spec->key, spec->modifiers, spec->text);
+        a["tag"] = topTag();
+        return done();
+    }
+    if (c.name == "type") {
+        QWidget* target = ctx.stack->top() ? static_cast<QWidget*>(ctx.stack->top()) : &m_title.backdrop();
+        for (QChar ch : c.rest) ui::sendChar(target, ch);
+        a["tag"] = topTag();
+        return done();
+    }
+    if (c.name == "tick") {
+        if (args.isEmpty()) return fail("tick needs a timer name");
+        QString timerName = args[0];
+        QObject* scope = ctx.stack->top();
+        if (const qsizetype dot = timerName.indexOf('.'); dot > 0) {
+            const QString cls = timerName.left(dot);
+            timerName = timerName.mid(dot + 1);
+            scope = nullptr;
+            for (TitleScreen* s : ctx.screens)
+                if (s && s->className() == cls) scope = s;
+        }
+        auto* timer = scope ? scope->findChild<ui::Timer*>(timerName) : nullptr;
+        if (!timer) return fail("there is no timer " + args[0]);
+        const int n = args.size() > 1 ? args[1].toInt() : 1;
+        for (int k = 0; k < n; ++k) timer->fire();
+        a["enabled"] = timer->enabled();
+        a["interval"] = timer->interval();
+        return done();
+    }
+    if (c.name == "media") {
+        if (args.size() < 2) return fail("media needs a player and an action");
+        media::Player* p = ctx.media->player(args[0]);
+        if (!p) return fail("there is no player " + args[0]);
+        auto* fake = qobject_cast<media::FakePlayer*>(p);
+        const QString what = args[1];
+        if (!fake) return fail("media commands need the fake backend (--media fake)");
+        if (what == "pos" && args.size() > 2) fake->setPosition(args[2].toLongLong());
+        else if (what == "length" && args.size() > 2) fake->setLength(args[2].toLongLong());
+        else if (what == "end") fake->finish();
+        else if (what == "mode" && args.size() > 2) {
+            const QString m = args[2];
+            if (m == "playing") fake->play();
+            else if (m == "paused") fake->pauseOnly();
+            else if (m == "stopped") fake->stop();
+            else return fail("unknown mode " + m);
+        } else return fail("unknown media action " + what);
+        // Let the queued notification reach its handler before answering.
+        QCoreApplication::processEvents();
+        a["mode"] = media::modeName(p->mode());
+        a["position"] = p->position();
+        a["length"] = p->length();
+        a["file"] = p->fileName();
+        return done();
+    }
+    if (c.name == "get") {
+        if (args.isEmpty()) return fail("get needs a control name");
+        QWidget* w = control(args[0], &error);
+        if (!w) return fail(error);
+        a = describe(w);
+        return done();
+    }
+    if (c.name == "state") {
+        a["app"] = appState();
+        auto* top = ctx.stack->top();
+        QJsonObject screen = top ? top->fields() : QJsonObject{{"tag", 1}, {"class", "TBackForm"}};
+        a["screen"] = screen;
+        return done();
+    }
+    if (c.name == "screenshot") {
+        if (args.isEmpty()) return fail("screenshot needs a file name");
+        const QPixmap shot = m_title.backdrop().grab();
+        if (!shot.save(c.rest.trimmed(), "PNG")) return fail("cannot write " + c.rest.trimmed());
+        a["file"] = c.rest.trimmed();
+        return done();
+    }
+    if (c.name == "seed") {
+        if (args.isEmpty()) return fail("seed needs a number");
+        ctx.random.seed(static_cast<std::mt19937::result_type>(args[0].toULongLong()));
+        return done();
+    }
+    if (c.name == "quit") {
+        done();
+        m_title.backdrop().close();
+        return true;
+    }
+    return fail("unknown command " + c.name);
+}
+
+}  // namespace app

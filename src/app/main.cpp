@@ -1,0 +1,122 @@
+// zerbin: the title, full screen from its directory.
+//
+//   zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE] [--help]
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "app/drive_runner.h"
+#include "app/scale.h"
+#include "app/title.h"
+#include "media/numeric_locale.h"
+#include "ui/error_report.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE] [--help]\n"
+    "  --data DIR     the title directory (the one holding Data/); default: beside the program, then installed\n"
+    "  --window       a window instead of full screen\n"
+    "  --scale F      draw the 800x600 screens F times larger (default: the largest that fits the display)\n"
+    "  --media NAME   mpv (default), null (decode without devices) or fake (simulated players)\n"
+    "  --drive FILE   run a scenario script and answer each command with a JSON line\n";
+
+struct Args {
+    app::TitleOptions title;
+    std::optional<double> scale;
+    QString drive;
+};
+
+std::optional<Args> parse(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string s = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (s == "--help" || s == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (s == "--window") {
+            a.title.window = true;
+        } else if (s == "--data") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.title.dataDir = *v;
+        } else if (s == "--scale") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            const double f = std::strtod(v->c_str(), &end);
+            if (!end || *end || f < 0.25 || f > 8) return std::nullopt;
+            a.scale = f;
+        } else if (s == "--media") {
+            auto v = value();
+            const auto b = v ? media::backendFromName(QString::fromStdString(*v)) : std::nullopt;
+            if (!b) return std::nullopt;
+            a.title.backend = *b;
+        } else if (s == "--drive") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.drive = QString::fromStdString(*v);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto args = parse(argc, argv);
+    if (!args) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    // The scale is a property of the whole program's drawing, so it is settled before the application starts.
+    app::applyScale(args->scale);
+    QApplication qapp(argc, argv);
+    media::useCNumericLocale();
+    const bool driving = !args->drive.isEmpty();
+    ui::setErrorReporter([driving](const QString& message) {
+        std::cerr << "zerbin: " << message.toStdString() << '\n';
+        if (driving) return;  // a scenario never waits for a message box
+        auto* box = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+
+    std::vector<app::DriveCommand> script;
+    if (driving) {
+        QFile f(args->drive);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::cerr << "zerbin: cannot read " << args->drive.toStdString() << '\n';
+            return 2;
+        }
+        script = app::parseDriveScript(QString::fromUtf8(f.readAll()));
+    }
+    try {
+        app::Title title(args->title);
+        std::unique_ptr<app::DriveRunner> runner;
+        if (driving) {
+            runner = std::make_unique<app::DriveRunner>(title, std::move(script));
+            QObject::connect(runner.get(), &app::DriveRunner::done, &qapp, [&] { title.backdrop().close(); });
+        }
+        QObject::connect(&title.backdrop(), &app::TBackForm::finished, &qapp, &QApplication::quit);
+        title.start(args->title.window || driving);
+        if (runner) runner->start();
+        const int status = qapp.exec();
+        return runner && runner->anyFailed() ? 1 : status;
+    } catch (const std::exception& e) {
+        std::cerr << "zerbin: " << e.what() << '\n';
+        return 1;
+    }
+}
