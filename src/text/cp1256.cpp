@@ -66,6 +66,9 @@ std::u32string decodeUtf8(std::string_view s) {
             if ((b >> 6) != 2) good = false;
             c = (c << 6) | (b & 0x3F);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (good && (c < kSmallest[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) good = false;
         if (!good) {
             out.push_back(U'\uFFFD');
             ++i;

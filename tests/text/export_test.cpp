@@ -100,3 +100,25 @@ TEST(UnicodeText, UnmappedCharacterIsReported) {
 
 }  // namespace
 }  // namespace text
+
+namespace text {
+namespace {
+
+TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {
+    struct Case {
+        const char* bytes;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"a\xC3\xA9", U"a\u00E9"},
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"\xE2\x82", U"\uFFFD\uFFFD"},           // cut short
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.expected) << c.bytes;
+}
+
+}  // namespace
+}  // namespace text

@@ -1,0 +1,51 @@
+#include "content/line_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "content/content_error.h"
+
+namespace content {
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(bytes.substr(start, i - start));
+        // CR LF is one line end; a CR alone or an LF alone is one too.
+        i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string readFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    // A directory opens as a stream on Linux and reads as nothing; it is not a content file.
+    if (std::filesystem::is_directory(path, ec))
+        throw ContentError(path.string(), "is a directory, not a file.");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ContentError(path.string(), std::string("cannot be opened (") + std::strerror(errno) + ").");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw ContentError(path.string(), "cannot be read.");
+    return bytes;
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& path) {
+    return splitLines(readFileBytes(path));
+}
+
+} // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+// Line files: content files read whole as a list of byte lines.
+//
+// Lines end with CR LF, LF or CR (each counts as one line end). A last line without an end is kept; a file
+// that ends with a line end has no empty line after it. The bytes of a line are kept as they are: glyph text
+// and 8-bit English are not decoded here.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+std::vector<std::string> splitLines(std::string_view bytes);
+// The whole file as bytes; ContentError when it cannot be read.
+std::string readFileBytes(const std::filesystem::path& path);
+std::vector<std::string> readLines(const std::filesystem::path& path);
+
+} // namespace content

@@ -1,0 +1,49 @@
+#include "content/picture_cache.h"
+
+#include "content/picture_library.h"
+
+namespace content {
+
+namespace {
+
+std::size_t imageBytes(const QImage& image) {
+    return static_cast<std::size_t>(image.sizeInBytes());
+}
+
+} // namespace
+
+PictureCache::PictureCache(const PictureLibrary& library, std::size_t maxBytes)
+    : PictureCache([&library](const std::string& name) { return library.picture(name); }, maxBytes) {}
+
+PictureCache::PictureCache(Loader loader, std::size_t maxBytes)
+    : m_loader(std::move(loader)), m_maxBytes(maxBytes) {}
+
+QImage PictureCache::picture(const std::string& name) {
+    if (const auto it = m_index.find(name); it != m_index.end()) {
+        m_entries.splice(m_entries.begin(), m_entries, it->second);
+        return it->second->image;
+    }
+    QImage image = m_loader(name);
+    m_entries.push_front({name, image});
+    m_index[name] = m_entries.begin();
+    m_bytes += imageBytes(image);
+    evictBeyond(m_maxBytes);
+    return image;
+}
+
+void PictureCache::clear() {
+    m_entries.clear();
+    m_index.clear();
+    m_bytes = 0;
+}
+
+void PictureCache::evictBeyond(std::size_t maxBytes) {
+    while (m_bytes > maxBytes && m_entries.size() > 1) {
+        const Entry& last = m_entries.back();
+        m_bytes -= imageBytes(last.image);
+        m_index.erase(last.name);
+        m_entries.pop_back();
+    }
+}
+
+} // namespace content

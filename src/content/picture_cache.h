@@ -1,0 +1,52 @@
+#pragma once
+// PictureCache: decoded pictures kept by name, so a picture painted at every repaint is decoded once.
+//
+// Bounded by the bytes of the decoded images; when a new picture does not fit, the least recently used ones
+// are dropped. The most recent picture is always kept, even when it alone is larger than the bound. Images
+// are returned by value (QImage shares its pixels), so a picture dropped from the cache stays valid for its
+// users.
+
+#include <QImage>
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace content {
+
+class PictureLibrary;
+
+class PictureCache {
+  public:
+    using Loader = std::function<QImage(const std::string& name)>;
+    static constexpr std::size_t kDefaultBytes = 48u * 1024 * 1024;
+
+    // The library must outlive the cache.
+    explicit PictureCache(const PictureLibrary& library, std::size_t maxBytes = kDefaultBytes);
+    explicit PictureCache(Loader loader, std::size_t maxBytes = kDefaultBytes);
+
+    // The picture, decoded on first use; errors of the loader (ContentError) pass through and cache nothing.
+    QImage picture(const std::string& name);
+
+    void clear();
+    std::size_t count() const { return m_entries.size(); }
+    std::size_t bytes() const { return m_bytes; }
+    bool holds(const std::string& name) const { return m_index.count(name) != 0; }
+
+  private:
+    struct Entry {
+        std::string name;
+        QImage image;
+    };
+    void evictBeyond(std::size_t maxBytes);
+
+    Loader m_loader;
+    std::size_t m_maxBytes;
+    std::size_t m_bytes = 0;
+    std::list<Entry> m_entries; // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
+};
+
+} // namespace content
