@@ -48,4 +48,16 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
     return splitLines(readFileBytes(path));
 }
 
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw ContentError(path.string(), "cannot be written.");
+}
+
 } // namespace content

@@ -16,5 +16,7 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // The whole file as bytes; ContentError when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& path);
 std::vector<std::string> readLines(const std::filesystem::path& path);
+// Writes every line followed by CR LF, as the title's line files are stored; ContentError when it cannot.
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 } // namespace content

@@ -5,6 +5,7 @@
 
 #include "text/convert3.h"
 #include "text/glyph_table.h"
+#include "text/keyboard.h"
 
 namespace text {
 namespace {
@@ -56,6 +57,12 @@ std::string unicodeToKeys(std::u32string_view text) {
         for (const auto& s : kSignKeys)
             if (s.ch == c) key = s.key;
         if (!key) throw UnmappedCharacter(c, i);
+        // Unicode normalisation puts a vowel before the shadda; typed, the shadda comes first and the two
+        // combine into one glyph.
+        if (key == '~' && !keys.empty() && isShaddaCombinable(static_cast<unsigned char>(keys.back()))) {
+            keys.insert(keys.end() - 1, '~');
+            continue;
+        }
         keys.push_back(key);
     }
     return keys;

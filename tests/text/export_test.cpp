@@ -69,13 +69,22 @@ TEST(Export, RoundTripOfRealSentences) {
         "جاء 3 رجال و 12 امرأة (معا)",
         "طَيِّبٌ عَفْوٌ فَتًى قَوِيٌّ كَرِيمٌ",
     };
-    for (const char* s : sentences) {
-        const std::u32string u = decodeUtf8(s);
+    // Written shadda first, the order in which it is typed and saved (Unicode's canonical order puts the vowel
+    // first; both are the same text).
+    auto shaddaFirst = [](std::u32string u) {
+        for (std::size_t i = 1; i < u.size(); ++i)
+            if (u[i] == U'\u0651' && u[i - 1] >= U'\u064B' && u[i - 1] <= U'\u0650') std::swap(u[i], u[i - 1]);
+        return u;
+    };
+    for (const char* raw : sentences) {
+        const std::u32string u = shaddaFirst(decodeUtf8(raw));
+        const std::string s = encodeUtf8(u);
         const std::string glyphs = Convert3(unicodeToKeys(u));
         bool lossless = false;
         const std::string expected = encodeCp1256(u, &lossless);
         ASSERT_TRUE(lossless) << s;
         EXPECT_EQ(test::hex(SaveTahomaString(glyphs)), test::hex(expected)) << s;
+        EXPECT_EQ(glyphs, Convert3(unicodeToKeys(decodeUtf8(raw)))) << "either mark order types the same";
         EXPECT_EQ(encodeUtf8(glyphsToUnicode(glyphs)), s);
     }
 }
@@ -85,6 +94,13 @@ TEST(Export, QuotesAndOrnamentComeBackFromUnicode) {
     const std::string glyphs = glyphsFromUnicode(u);
     EXPECT_EQ(encodeUtf8(glyphsToUnicode(glyphs)), "قال «نعم» ۞");
     EXPECT_EQ(SaveTahomaString(glyphs), "\xDE\xC7\xE1 \xAB\xE4\xDA\xE3\xBB \xA9");
+}
+
+TEST(UnicodeText, VowelBeforeShaddaIsTypedShaddaFirst) {
+    // U+0628 U+064E U+0651 (normalised order) types as f ~ Q and gives the combined glyph.
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u064E\u0651")), "f~Q");
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u0651\u064E")), "f~Q");
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u0652\u0651")), "fX~") << "sukun does not combine";
 }
 
 TEST(UnicodeText, UnmappedCharacterIsReported) {

@@ -1,0 +1,85 @@
+#pragma once
+// The names the pictures show for the title's sections, topics and activities, in Arabic (UTF-8, reading
+// order; drawn with drawArabic) and English. One table, so a menu's buttons, the map's boxes and a screen's
+// own title picture name a thing alike.
+
+#include <array>
+
+namespace zc::pictures {
+
+struct Caption {
+    const char* arabic;
+    const char* english;
+};
+
+inline constexpr Caption kTitleName{"زربين", "Zerbin"};
+inline constexpr Caption kMakerName{"استوديو زربين", "Zerbin Studio"};
+
+inline constexpr Caption kBookSection{"كتاب الأدعية", "The Book"};
+inline constexpr Caption kBiographySection{"السيرة والأقوال", "Biography"};
+inline constexpr Caption kOasisSection{"الواحة", "The Oasis"};
+
+// Sayings topics 1..12 (index topic − 1); topic 9 stands for the sub-menu of topics 10..12.
+inline constexpr std::array<Caption, 12> kSayingsTopics{{
+    {"العلم", "Knowledge"},
+    {"الحكمة", "Wisdom"},
+    {"الصبر", "Patience"},
+    {"الكرم", "Generosity"},
+    {"الصدق", "Truthfulness"},
+    {"التواضع", "Humility"},
+    {"العدل", "Justice"},
+    {"الأخوة", "Brotherhood"},
+    {"مواضيع أخرى", "More topics"},
+    {"الشكر", "Gratitude"},
+    {"الأمل", "Hope"},
+    {"الرحمة", "Mercy"},
+}};
+
+// Audio lists of kinds 3..6 (index kind − 3).
+inline constexpr std::array<Caption, 4> kAudioLists{{
+    {"تلاوات", "Recitations"},
+    {"أناشيد", "Chants"},
+    {"قصائد", "Poems"},
+    {"محاضرات", "Talks"},
+}};
+
+// The oasis activities in the order of the oasis menu (TitleImg1..12).
+inline constexpr std::array<Caption, 12> kOasisActivities{{
+    {"قصص مصورة", "Stories"},
+    {"سؤال وجواب", "Question quiz"},
+    {"تلاوات", "Recitations"},
+    {"أناشيد", "Chants"},
+    {"قصائد", "Poems"},
+    {"محاضرات", "Talks"},
+    {"لعبة المطابقة", "Matching game"},
+    {"من هو", "Who is it?"},
+    {"تركيب الصورة", "Picture puzzle"},
+    {"ترتيب الصورة", "Ordering puzzle"},
+    {"خمن الرقم", "Guess the number"},
+    {"ألبوم الصور", "Album"},
+}};
+
+// The nine sets of the matching game (Selection 1..9).
+inline constexpr std::array<Caption, 9> kMatchingSets{{
+    {"الحدائق", "Gardens"},
+    {"القباب", "Domes"},
+    {"النجوم", "Stars"},
+    {"الفوانيس", "Lanterns"},
+    {"الخط", "Calligraphy"},
+    {"النوافير", "Fountains"},
+    {"الأقواس", "Arches"},
+    {"البلاط", "Tiles"},
+    {"النخيل", "Palms"},
+}};
+
+inline constexpr Caption kMainMenu{"القائمة الرئيسية", "Main menu"};
+inline constexpr Caption kOptions{"الخيارات", "Options"};
+inline constexpr Caption kAboutMaker{"عن المنتج", "About the maker"};
+inline constexpr Caption kAboutProgram{"عن البرنامج", "About the program"};
+inline constexpr Caption kProgramMap{"خريطة البرنامج", "Program map"};
+
+// The maker's addresses as the about screens print them.
+inline constexpr const char* kWebAddress = "www.zerbin-studio.example";
+inline constexpr const char* kMailAddress = "info@zerbin-studio.example";
+
+}  // namespace zc::pictures
