@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test bench clean
+.PHONY: deps configure build test run bench clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,10 @@ build: configure
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Builds everything, the demo title included, and starts the title on it (ZERBIN_ARGS, e.g. --window).
+run: build
+	@$(BUILD)/zerbin --data $(BUILD)/title $(ZERBIN_ARGS)
 
 bench: build
 	@bench/run $(BUILD)

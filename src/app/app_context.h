@@ -13,6 +13,8 @@
 #include "content/picture_cache.h"
 #include "content/picture_library.h"
 #include "media/media_factory.h"
+#include "ui/dialogs.h"
+#include "ui/hint_window.h"
 #include "ui/screen_stack.h"
 
 namespace app {
@@ -27,6 +29,8 @@ struct AppContext {
     std::unique_ptr<media::MediaFactory> media;
     std::unique_ptr<Music> music;
     ui::ScreenStack* stack = nullptr;
+    ui::HintWindow* hints = nullptr;             // the application's hint balloon, on the backdrop
+    std::unique_ptr<ui::Dialogs> dialogs;
     std::mt19937 random{std::random_device{}()};
     std::vector<TitleScreen*> screens;  // by tag - 1
 

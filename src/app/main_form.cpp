@@ -1,11 +1,22 @@
 #include "app/main_form.h"
 
 #include "app/layout/main_form_layout.h"
+#include "text/cp1256.h"
+#include "text/unicode_text.h"
 #include "ui/pointer.h"
 
 namespace app {
 
 namespace L = layout::TMainForm;
+
+namespace {
+
+QByteArray glyphs(const char* utf8) {
+    const std::string g = text::glyphsFromUnicode(text::decodeUtf8(utf8));
+    return QByteArray(g.data(), static_cast<qsizetype>(g.size()));
+}
+
+}  // namespace
 
 TMainForm::TMainForm(AppContext& context) : TitleScreen(context, 3) {
     makeBackground("S098");
@@ -45,10 +56,10 @@ TMainForm::TMainForm(AppContext& context) : TitleScreen(context, 3) {
     }
 
     m_icons = {{
-        {new ui::ImageControl(this, "AboutTolvaneImg", L::AboutTolvaneImg), 2, 3, 20, 1},
-        {new ui::ImageControl(this, "AboutProgramImg", L::AboutProgramImg), 6, 7, 21, 2},
-        {new ui::ImageControl(this, "TreeViewImg", L::TreeViewImg), 4, 5, 22, 3},
-        {new ui::ImageControl(this, "OptionsImg", L::OptionsImg), 0, 1, 23, 4},
+        {new ui::ImageControl(this, "AboutTolvaneImg", L::AboutTolvaneImg), 2, 3, 20, 1, glyphs("عن الناشر")},
+        {new ui::ImageControl(this, "AboutProgramImg", L::AboutProgramImg), 6, 7, 21, 2, glyphs("عن البرنامج")},
+        {new ui::ImageControl(this, "TreeViewImg", L::TreeViewImg), 4, 5, 22, 3, glyphs("خريطة البرنامج")},
+        {new ui::ImageControl(this, "OptionsImg", L::OptionsImg), 0, 1, 23, 4, glyphs("الخيارات")},
     }};
     for (Icon& icon : m_icons) {
         icon.img->onMouseMove = [this, &icon](ui::Control&, const ui::MouseArgs&) { iconMouseMove(icon); };
@@ -148,6 +159,7 @@ void TMainForm::HideAllImages() {
     MoveTmr->start();
     DIBImage1->show();
     for (Icon& icon : m_icons) icon.img->clear();
+    if (context().hints) context().hints->hideHint();
     TitleScreen::HideAllImages();
 }
 
@@ -183,6 +195,7 @@ void TMainForm::iconMouseMove(Icon& icon) {
     HideAllImages();
     MoveTmr->stop();
     icon.img->showFrame(IconsImageList, icon.hoverFrame);
+    if (context().hints) context().hints->showFor(icon.img, icon.hint);
 }
 
 void TMainForm::iconClick(Icon& icon) {

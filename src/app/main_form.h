@@ -50,6 +50,7 @@ private:
         int pressedFrame, hoverFrame;
         int tag;
         int keyIndex;
+        QByteArray hint;  // glyph text of its balloon
     };
     void sectionMouseMove(Section& s, const ui::MouseArgs& a);
     void sectionTimer(Section& s);

@@ -44,6 +44,8 @@ Title::Title(const TitleOptions& options) {
     m_back = std::make_unique<TBackForm>();
     m_back->setContext(&c);
     c.stack = new ui::ScreenStack(m_back.get());
+    c.hints = new ui::HintWindow(m_back.get());
+    c.dialogs = ui::platformDialogs();
     c.music = std::make_unique<Music>(c.state, c.media->createPlayer("TMainForm.MP"));
     createScreens();
 }

@@ -48,6 +48,14 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
     return splitLines(readFileBytes(path));
 }
 
+std::optional<std::vector<std::string>> tryReadLines(const std::filesystem::path& path) {
+    try {
+        return readLines(path);
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {

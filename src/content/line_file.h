@@ -6,6 +6,7 @@
 // and 8-bit English are not decoded here.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // The whole file as bytes; ContentError when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& path);
 std::vector<std::string> readLines(const std::filesystem::path& path);
+// The lines of a file, or nothing when it cannot be read (for checkers that report a missing file themselves).
+std::optional<std::vector<std::string>> tryReadLines(const std::filesystem::path& path);
 // Writes every line followed by CR LF, as the title's line files are stored; ContentError when it cannot.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 

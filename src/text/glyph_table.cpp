@@ -60,7 +60,8 @@ constexpr std::array<MarkInfo, 8> kMarks{{
 
 using F = Form;
 // Codes of the ASCII range that TolvaneOthmani gives to ligatures: the Latin letters, the lowercase codes left
-// free by the shared table, DEL, and the punctuation the book's text does not use.
+// free by the shared table, DEL, and the punctuation the book's text does not show. '$' and '#' stay plain:
+// they mark the glossary terms in the book's lines.
 constexpr std::array<OthmaniLigature, 52> kLigatures{{
     {'A', "gl", F::Initial, 0xFCCC},   {'B', "g[", F::Initial, 0xFCC9},   {'C', "gp", F::Initial, 0xFCCA},
     {'D', "go", F::Initial, 0xFCCB},   {'E', "fl", F::Initial, 0xFC9F},   {'F', "f[", F::Initial, 0xFC9C},
@@ -72,8 +73,8 @@ constexpr std::array<OthmaniLigature, 52> kLigatures{{
     {'V', "lo", F::Initial, 0xFCD0},   {'W', "sl", F::Initial, 0xFCB0},   {'X', "il", F::Initial, 0xFCD8},
     {'Y', "tl", F::Initial, 0xFCC1},   {'Z', "rl", F::Initial, 0xFCC3},   {118, ";l", F::Initial, 0xFCC8},
     {119, ";g", F::Initial, 0xFCC7},   {120, "ul", F::Initial, 0xFCBB},   {121, "pl", F::Initial, 0xFCAA},
-    {122, "[l", F::Initial, 0xFCA8},   {127, "ol", F::Initial, 0xFCAC},   {'#', "wl", F::Initial, 0xFCB3},
-    {'$', "gl", F::Medial, 0xFCED},    {'%', "fl", F::Medial, 0xFCE1},    {'&', "jl", F::Medial, 0xFCE3},
+    {122, "[l", F::Initial, 0xFCA8},   {127, "ol", F::Initial, 0xFCAC},   {'!', "wl", F::Initial, 0xFCB3},
+    {'"', "gl", F::Medial, 0xFCED},    {'%', "fl", F::Medial, 0xFCE1},    {'&', "jl", F::Medial, 0xFCE3},
     {'*', "kl", F::Medial, 0xFCEE},    {'+', "dl", F::Medial, 0xFCF0},    {';', "sl", F::Medial, 0xFCE7},
     {'<', "fv", F::Final, 0xFC6A},     {'=', "fk", F::Final, 0xFC6D},     {'>', "jv", F::Final, 0xFC70},
     {'?', "dk", F::Final, 0xFC94},     {'@', "gd", F::Final, 0xFC87},     {'\\', "gn", F::Final, 0xFC86},

@@ -5,11 +5,13 @@
 
 #include "ui/error_report.h"
 #include "ui/keys.h"
+#include "ui/pointer.h"
 #include "ui/screen.h"
 
 namespace ui {
 
 ScreenStack::ScreenStack(QWidget* host) : QObject(host), m_host(host) {
+    Pointer::instance();  // watches the mouse from the first event on
     qApp->installEventFilter(this);
     host->installEventFilter(this);
 }

@@ -55,7 +55,8 @@ TEST(Export, AsciiRangePerFont) {
     EXPECT_EQ(SaveOthmaniString(g({'`'})), "\xE1\xE3\xCD");
     EXPECT_EQ(SaveOthmaniString(g({'(', 1, ')'})), "()");
     // The same code is a ligature in one font and punctuation in the other.
-    EXPECT_EQ(SaveTahomaString(g({'#'})), "#");
+    EXPECT_EQ(SaveTahomaString(g({'!'})), "!");
+    EXPECT_EQ(SaveOthmaniString(g({'!'})), "\xD5\xE3");
 }
 
 // Real sentences: Unicode -> keys -> Convert3 -> SaveTahomaString gives the sentence back in code page 1256.

@@ -49,8 +49,8 @@ TEST(GlyphTable, OthmaniLigaturesUseFreeAsciiCodesAndRealLetters) {
         EXPECT_TRUE(codes.insert(lig.code).second) << int(lig.code);
         EXPECT_TRUE(lig.code >= 33 && lig.code <= 127) << int(lig.code);
         EXPECT_FALSE(isMarkCode(lig.code) || (lig.code >= '0' && lig.code <= '9'));
-        EXPECT_EQ(std::string_view("!\"'(),-./:[]").find(static_cast<char>(lig.code)), std::string_view::npos)
-            << "the book's punctuation stays punctuation";
+        EXPECT_EQ(std::string_view("#$'(),-./:[]").find(static_cast<char>(lig.code)), std::string_view::npos)
+            << "the book's punctuation and the glossary marks stay what they are";
         const Glyphs letters = ligatureLetters(lig);
         ASSERT_EQ(letters.size(), lig.keys.size());
         for (std::size_t i = 0; i < letters.size(); ++i) {

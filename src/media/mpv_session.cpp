@@ -1,0 +1,380 @@
+#include "media/mpv_session.h"
+
+#include "content/content_error.h"
+#include "media/video_surface.h"
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <stdexcept>
+
+namespace media {
+
+namespace {
+
+// A local file loads in milliseconds; these only keep a broken file or device from hanging the GUI.
+constexpr int kLoadTimeoutMs = 10000;
+constexpr int kSeekTimeoutMs = 5000;
+
+std::string problem(const char* what, int error) {
+    return std::string(what) + " (" + mpv_error_string(error) + ")";
+}
+
+void setOption(mpv_handle* mpv, const char* name, const char* value) {
+    const int rc = mpv_set_option_string(mpv, name, value);
+    if (rc < 0)
+        qWarning("mpv: option %s=%s not taken: %s", name, value, mpv_error_string(rc));
+}
+
+bool trackSelected(mpv_handle* mpv, const char* property) {
+    char* id = mpv_get_property_string(mpv, property);
+    if (!id)
+        return false;
+    const bool selected = std::strcmp(id, "no") != 0 && std::strcmp(id, "auto") != 0;
+    mpv_free(id);
+    return selected;
+}
+
+} // namespace
+
+MpvSession::MpvSession(bool nullDevices) {
+    // mpv refuses to start under any other numeric locale; the program restores C after QApplication set
+    // the user's (numeric_locale.h), so this only catches a forgotten call.
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (!numeric || std::strcmp(numeric, "C") != 0)
+        std::setlocale(LC_NUMERIC, "C");
+
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        throw std::runtime_error("mpv: cannot create a player");
+    setOption(m_mpv, "config", "no");
+    setOption(m_mpv, "terminal", "no");
+    setOption(m_mpv, "idle", "yes");
+    // Hold the last picture at the end instead of unloading: the end is "stopped at the length".
+    setOption(m_mpv, "keep-open", "yes");
+    setOption(m_mpv, "pause", "yes");
+    setOption(m_mpv, "hr-seek", "yes");
+    // Seeks inside the demuxer cache are exact; without it MPEG program streams land on the next keyframe.
+    setOption(m_mpv, "cache", "yes");
+    setOption(m_mpv, "input-default-bindings", "no");
+    setOption(m_mpv, "input-vo-keyboard", "no");
+    setOption(m_mpv, "osc", "no");
+    setOption(m_mpv, "ytdl", "no");
+    setOption(m_mpv, "load-scripts", "no");
+    setOption(m_mpv, "resume-playback", "no");
+    setOption(m_mpv, "audio-display", "no");
+    setOption(m_mpv, "sub-auto", "no");
+    setOption(m_mpv, "audio-file-auto", "no");
+    setOption(m_mpv, "audio-client-name", "zerbin");
+    if (nullDevices) {
+        setOption(m_mpv, "ao", "null");
+        setOption(m_mpv, "vo", "null");
+        // The null output reports the end as soon as its buffers are full, about 0.4 s early with the default
+        // sizes; small buffers bring the end within a few tens of milliseconds of the real one.
+        setOption(m_mpv, "ao-null-buffer", "0.02");
+        setOption(m_mpv, "audio-buffer", "0.02");
+    } else {
+        setOption(m_mpv, "vo", "libmpv");
+        // The desktop's sound servers and ALSA; no other drivers are probed.
+        setOption(m_mpv, "ao", "pipewire,pulse,alsa");
+        // A machine without a sound device still plays (silently), with the same timing.
+        setOption(m_mpv, "audio-fallback-to-null", "yes");
+    }
+    const int rc = mpv_initialize(m_mpv);
+    if (rc < 0) {
+        mpv_terminate_destroy(m_mpv);
+        throw std::runtime_error(std::string("mpv: cannot start: ") + mpv_error_string(rc));
+    }
+    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+
+    if (!nullDevices) {
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        const int renderRc = mpv_render_context_create(&m_render, m_mpv, params);
+        if (renderRc < 0) {
+            qWarning("mpv: no software rendering (%s); video will not be shown", mpv_error_string(renderRc));
+            m_render = nullptr;
+        } else {
+            mpv_render_context_set_update_callback(m_render, &MpvSession::renderUpdate, this);
+        }
+    }
+    mpv_set_wakeup_callback(m_mpv, &MpvSession::wakeup, this);
+}
+
+MpvSession::~MpvSession() {
+    // After these return mpv calls neither callback again; drains still queued die with this object.
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    if (m_render) {
+        mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
+        mpv_render_context_free(m_render);
+    }
+    mpv_terminate_destroy(m_mpv);
+}
+
+MpvSession::Loaded MpvSession::load(const QString& path) {
+    unload();
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw content::ContentError(path.toStdString(), "no such media file");
+
+    mpv_set_property_string(m_mpv, "pause", "yes");
+    // An absolute path, so mpv never reads a name as a protocol or an option.
+    const QByteArray file = QFile::encodeName(info.absoluteFilePath());
+    const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
+    int rc = mpv_command(m_mpv, command);
+    if (rc < 0)
+        throw content::ContentError(path.toStdString(), problem("cannot be opened", rc));
+
+    m_waitingLoad = true;
+    m_pending = -1;
+    m_loadedSeen = false;
+    m_loadError = 0;
+    // Loading ends with a playback restart like a seek does; waiting for it here keeps it from being taken
+    // for the end of the first seek.
+    m_waitingSeek = true;
+    QDeadlineTimer deadline(kLoadTimeoutMs);
+    while (!(m_loadedSeen && !m_waitingSeek) && m_loadError == 0 && !deadline.hasExpired()) {
+        waitStep(deadline);
+    }
+    m_waitingLoad = false;
+    m_waitingSeek = false;
+
+    if (!m_loadedSeen) {
+        const char* stop[] = {"stop", nullptr};
+        mpv_command(m_mpv, stop);
+        if (m_loadError != 0)
+            throw content::ContentError(path.toStdString(), problem("cannot be played", m_loadError));
+        throw content::ContentError(path.toStdString(), "did not load within 10 seconds");
+    }
+    m_entry = m_pending;
+
+    Loaded loaded;
+    m_hasVideo = trackSelected(m_mpv, "vid");
+    loaded.hasVideo = m_hasVideo;
+    const bool hasAudio = trackSelected(m_mpv, "aid");
+    rc = mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &loaded.seconds);
+    if (!hasAudio && !m_hasVideo) {
+        unload();
+        throw content::ContentError(path.toStdString(), "holds neither sound nor pictures");
+    }
+    if (rc < 0 || loaded.seconds <= 0) {
+        unload();
+        throw content::ContentError(path.toStdString(), "has no known length");
+    }
+    if (m_hasVideo && mpv_get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &loaded.fps) < 0)
+        loaded.fps = 0;
+    waitForCache(deadline);
+    return loaded;
+}
+
+void MpvSession::waitStep(const QDeadlineTimer& deadline, double atMostSeconds) {
+    // A seek or load with video settles only once its picture was taken; the render requests queued for the
+    // event loop cannot run while this waits, so they are served here.
+    if (m_renderQueued.load())
+        renderFrame();
+    double seconds = std::max<qint64>(deadline.remainingTime(), 0) / 1000.0;
+    if (m_render)
+        seconds = std::min(seconds, 0.002);
+    const mpv_event* event = mpv_wait_event(m_mpv, std::min(seconds, atMostSeconds));
+    handleEvent(*event);
+}
+
+void MpvSession::waitForCache(const QDeadlineTimer& deadline) {
+    // Exact seeks need the packets before the target in the cache; a seek the demuxer has to do itself may
+    // land on the next keyframe instead (half a second later in our MPEG files). Our files are small enough
+    // to be read whole, which takes milliseconds.
+    while (!cacheHoldsTheEnd() && !deadline.hasExpired())
+        waitStep(deadline, 0.005);
+}
+
+bool MpvSession::cacheHoldsTheEnd() const {
+    mpv_node state;
+    if (mpv_get_property(m_mpv, "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0)
+        return true; // no cache to wait for
+    bool held = false;
+    if (state.format == MPV_FORMAT_NODE_MAP) {
+        const mpv_node_list* map = state.u.list;
+        for (int i = 0; i < map->num; ++i)
+            if (std::strcmp(map->keys[i], "eof-cached") == 0 && map->values[i].format == MPV_FORMAT_FLAG)
+                held = map->values[i].u.flag != 0;
+    }
+    mpv_free_node_contents(&state);
+    return held;
+}
+
+void MpvSession::unload() {
+    if (m_entry < 0)
+        return;
+    m_entry = -1;
+    m_hasVideo = false;
+    const char* stop[] = {"stop", nullptr};
+    mpv_command(m_mpv, stop);
+    if (m_surface)
+        m_surface->presentFrame(QImage());
+}
+
+void MpvSession::setRunning(bool running) {
+    mpv_set_property_string(m_mpv, "pause", running ? "no" : "yes");
+}
+
+void MpvSession::seek(double seconds) {
+    if (m_entry < 0)
+        return;
+    const QByteArray target = QByteArray::number(seconds, 'f', 3);
+    const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
+    m_waitingSeek = true;
+    if (mpv_command(m_mpv, command) < 0) {
+        m_waitingSeek = false;
+        return;
+    }
+    QDeadlineTimer deadline(kSeekTimeoutMs);
+    while (m_waitingSeek && !deadline.hasExpired()) {
+        waitStep(deadline);
+    }
+    if (m_waitingSeek)
+        qWarning("mpv: seek to %s s did not settle", target.constData());
+    m_waitingSeek = false;
+}
+
+double MpvSession::time() const {
+    double seconds = 0;
+    if (m_entry < 0 || mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        return 0;
+    return seconds;
+}
+
+void MpvSession::setLoop(bool loop) {
+    mpv_set_property_string(m_mpv, "loop-file", loop ? "inf" : "no");
+}
+
+void MpvSession::setVolume(int volume) {
+    double level = volume * 100.0 / 255.0;
+    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &level);
+}
+
+void MpvSession::setSurface(VideoSurface* surface) {
+    m_surface = surface;
+    redraw();
+}
+
+void MpvSession::redraw() {
+    if (m_render && m_entry >= 0 && m_hasVideo)
+        render();
+}
+
+void MpvSession::wakeup(void* self) {
+    auto* session = static_cast<MpvSession*>(self);
+    if (!session->m_drainQueued.exchange(true))
+        QMetaObject::invokeMethod(session, &MpvSession::drainEvents, Qt::QueuedConnection);
+}
+
+void MpvSession::renderUpdate(void* self) {
+    auto* session = static_cast<MpvSession*>(self);
+    if (!session->m_renderQueued.exchange(true))
+        QMetaObject::invokeMethod(session, &MpvSession::renderFrame, Qt::QueuedConnection);
+}
+
+void MpvSession::drainEvents() {
+    m_drainQueued = false;
+    if (m_draining)
+        return;
+    m_draining = true;
+    for (;;) {
+        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+    m_draining = false;
+}
+
+void MpvSession::renderFrame() {
+    m_renderQueued = false;
+    if (m_render && (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
+        render();
+}
+
+void MpvSession::handleEvent(const mpv_event& event) {
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+        if (m_waitingLoad && m_pending < 0)
+            m_pending = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (m_waitingLoad && m_pending >= 0)
+            m_loadedSeen = true;
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+        if (m_waitingLoad && end->playlist_entry_id == m_pending) {
+            // A failed load, or a file read as a playlist of other files: neither is ours to play.
+            m_loadError = end->reason == MPV_END_FILE_REASON_ERROR && end->error < 0
+                              ? end->error
+                              : MPV_ERROR_UNKNOWN_FORMAT;
+        } else if (end->playlist_entry_id == m_entry) {
+            // The loaded file went away without being asked to (a read error): treat it as its end.
+            m_entry = -1;
+            if (onEnded)
+                onEnded();
+        }
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE:
+        if (std::strcmp(static_cast<const mpv_event_property*>(event.data)->name, "eof-reached") == 0)
+            checkEnded();
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        m_waitingSeek = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvSession::checkEnded() {
+    if (m_entry < 0 || m_waitingLoad)
+        return;
+    // Events may be stale (the end was seen, then a seek went back); ask for the state as it is now.
+    int eof = 0;
+    if (mpv_get_property(m_mpv, "eof-reached", MPV_FORMAT_FLAG, &eof) >= 0 && eof && onEnded)
+        onEnded();
+}
+
+void MpvSession::render() {
+    QSize size = m_surface ? m_surface->frameSize() : QSize();
+    // Without a surface the frame is still drawn, small, so mpv never waits for a picture to be taken.
+    if (size.isEmpty())
+        size = QSize(16, 16);
+    if (m_frame.size() != size)
+        m_frame = QImage(size, QImage::Format_RGB32);
+    int sizeParam[2] = {size.width(), size.height()};
+    size_t stride = static_cast<size_t>(m_frame.bytesPerLine());
+    // Format_RGB32 is 0xffRRGGBB in host order, i.e. the bytes B, G, R, pad on little-endian machines.
+    const char* format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "bgr0" : "0rgb";
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_SW_SIZE, sizeParam}, {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>(format)},
+        {MPV_RENDER_PARAM_SW_STRIDE, &stride}, {MPV_RENDER_PARAM_SW_POINTER, m_frame.bits()},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_render(m_render, params) < 0)
+        return;
+    // mpv leaves the pad byte undefined; Qt wants it opaque.
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(m_frame.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    if (m_surface)
+        m_surface->presentFrame(m_frame);
+}
+
+} // namespace media

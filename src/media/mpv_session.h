@@ -1,0 +1,93 @@
+#pragma once
+// media::MpvSession: one libmpv player handle and what the title's players need of it.
+//
+// Threads: mpv runs its own threads. Its wakeup callback only queues drainEvents() on this object's (the GUI)
+// thread, which reads every pending event; observed properties arrive there as events. Loading and seeking
+// wait for their events on the calling thread (a local file loads and seeks in milliseconds), so callers see
+// a settled player: the length is known after load(), the new position after seek().
+//
+// Pictures: with devices, mpv's software render API draws each new frame into a QImage of the surface's size,
+// on the GUI thread. Without devices (ao=null, vo=null) files are still decoded and timed by real clocks, but
+// no picture is drawn.
+//
+// mpv needs LC_NUMERIC=C; see numeric_locale.h.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+struct mpv_handle;
+struct mpv_render_context;
+struct mpv_event;
+class QDeadlineTimer;
+
+namespace media {
+
+class VideoSurface;
+
+class MpvSession : public QObject {
+    Q_OBJECT
+  public:
+    struct Loaded {
+        double seconds = 0; // duration
+        double fps = 0;     // container frame rate; 0 for sound only
+        bool hasVideo = false;
+    };
+
+    // nullDevices: no audio or video output device (ao=null, vo=null).
+    explicit MpvSession(bool nullDevices);
+    ~MpvSession() override;
+
+    // Loads the file held at its start; throws content::ContentError naming the file when it is missing or
+    // holds nothing playable.
+    Loaded load(const QString& path);
+    void unload();
+    bool isLoaded() const { return m_entry >= 0; }
+
+    void setRunning(bool running);
+    void seek(double seconds);
+    // Seconds from the start of the file; 0 when nothing is loaded.
+    double time() const;
+    void setLoop(bool loop);
+    // 0..255, the title's scale; mpv's volume is 0..100.
+    void setVolume(int volume);
+
+    // Not owned. A null surface still lets frames be consumed, so playback never waits for a picture.
+    void setSurface(VideoSurface* surface);
+    void redraw();
+
+    // Called (on the GUI thread) when the loaded file has played to its end and holds its last picture there.
+    std::function<void()> onEnded;
+
+  private:
+    void drainEvents();
+    void renderFrame();
+    void handleEvent(const mpv_event& event);
+    void render();
+    void checkEnded();
+    void waitStep(const QDeadlineTimer& deadline, double atMostSeconds = 1.0);
+    void waitForCache(const QDeadlineTimer& deadline);
+    bool cacheHoldsTheEnd() const;
+    static void wakeup(void* self);
+    static void renderUpdate(void* self);
+
+    mpv_handle* m_mpv = nullptr;
+    mpv_render_context* m_render = nullptr;
+    VideoSurface* m_surface = nullptr;
+    QImage m_frame;
+    bool m_hasVideo = false;
+    qint64 m_entry = -1;   // playlist entry of the loaded file; -1 when none
+    qint64 m_pending = -1; // entry being loaded
+    bool m_waitingLoad = false;
+    bool m_loadedSeen = false;
+    int m_loadError = 0;
+    bool m_waitingSeek = false;
+    bool m_draining = false;
+    std::atomic<bool> m_drainQueued{false};
+    std::atomic<bool> m_renderQueued{false};
+};
+
+} // namespace media

@@ -1,0 +1,30 @@
+#pragma once
+// ui::Shape: an outline (or filled) rectangle over other controls, as the screens use to frame a line or a
+// cell. Transparent to the pointer unless told otherwise.
+
+#include <QColor>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class Shape final : public Control {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QString& name, const QRect& geometry, QColor pen = Qt::black, int penWidth = 1);
+
+    void setPen(const QColor& c, int width = 1);
+    void setBrush(const QColor& c);  // an invalid colour: no fill
+    QColor pen() const { return m_pen; }
+    void setTakesPointer(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_pen;
+    int m_penWidth;
+    QColor m_brush;
+};
+
+}  // namespace ui

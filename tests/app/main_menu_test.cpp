@@ -1,0 +1,127 @@
+// The main menu: panorama, section and icon hovers, the circle, keys.
+#include <QApplication>
+
+#include "app/main_form.h"
+#include "title_fixture.h"
+#include "ui/input.h"
+#include "ui/pointer.h"
+
+namespace app::test {
+namespace {
+
+class MainMenu : public TitleFixture {
+protected:
+    void SetUp() override {
+        TitleFixture::SetUp();
+        show(3);
+        menu = static_cast<TMainForm*>(screen(3));
+    }
+    ui::ImageControl* img(const char* name) { return control(3, name); }
+    void hover(const char* name) { ui::sendMove(img(name), {5, 5}); }
+    TMainForm* menu = nullptr;
+};
+
+TEST_F(MainMenu, PanoramaWrapsWithoutASeam) {
+    // The window ending just past the strip's start continues with the strip's end, pixel for pixel.
+    const QImage strip = menu->LoadPicture("S001").convertToFormat(QImage::Format_RGB32);
+    const QImage window = menu->stripWindow(300);  // columns 5663..6162 then 0..299
+    const int W = strip.width();
+    for (int y : {0, 200, 399}) {
+        EXPECT_EQ(window.pixel(499, y), strip.pixel(W - 1, y));
+        EXPECT_EQ(window.pixel(500, y), strip.pixel(0, y));
+        EXPECT_EQ(window.pixel(799, y), strip.pixel(299, y));
+    }
+    // Stepping through the wrap keeps the offset inside the strip and moves 2 pixels a step.
+    for (int i = 0; i < 2900; ++i) {
+        const int before = menu->stripOffset();
+        menu->MoveTmrTimer();
+        const int after = menu->stripOffset();
+        ASSERT_TRUE(after == before - 2 || (before - 2 <= 0 && after == 6163)) << before << " -> " << after;
+    }
+}
+
+TEST_F(MainMenu, SectionHoverAnimatesUnlessTheLeftButtonIsHeld) {
+    ui::sendMove(img("ZerbinImg"), {5, 5}, Qt::LeftButton);
+    EXPECT_FALSE(timer(3, "ZerbinTmr")->enabled());
+    EXPECT_TRUE(timer(3, "MoveTmr")->enabled());
+    hover("ZerbinImg");
+    EXPECT_TRUE(timer(3, "ZerbinTmr")->enabled());
+    EXPECT_FALSE(timer(3, "MoveTmr")->enabled()) << "a hover stops the panorama";
+    timer(3, "ZerbinTmr")->fire();
+    EXPECT_EQ(img("ZerbinImg")->source(), "S137#0");
+    // Moving within the button does not restart it.
+    hover("ZerbinImg");
+    timer(3, "ZerbinTmr")->fire();
+    EXPECT_EQ(img("ZerbinImg")->source(), "S137#1");
+}
+
+TEST_F(MainMenu, CircleStopsOnTheSectionsLastFrame) {
+    hover("VahaImg");
+    for (int i = 0; i < 40; ++i) timer(3, "CircleTmr")->fire();
+    EXPECT_EQ(img("CircleImg")->source(), "S141#80");
+    EXPECT_TRUE(timer(3, "CircleTmr")->enabled());
+    // The background between the buttons resets everything and the panorama runs again.
+    ui::sendMove(img("BackImg"), {300, 300});
+    EXPECT_FALSE(img("CircleImg")->hasPicture());
+    EXPECT_FALSE(timer(3, "CircleTmr")->enabled());
+    EXPECT_TRUE(timer(3, "MoveTmr")->enabled());
+}
+
+TEST_F(MainMenu, ExitAnimationResumesWhereItStopped) {
+    hover("ExitImg");
+    for (int i = 0; i < 5; ++i) timer(3, "ExitTmr")->fire();
+    EXPECT_EQ(img("ExitImg")->source(), "S009#4");
+    ui::sendMove(img("BackImg"), {10, 10});
+    EXPECT_FALSE(img("ExitImg")->hasPicture());
+    hover("ExitImg");
+    timer(3, "ExitTmr")->fire();
+    EXPECT_EQ(img("ExitImg")->source(), "S009#5");
+}
+
+TEST_F(MainMenu, KeysWalkTheItemsAndEnterActsOnlyUnderThePointer) {
+    ui::sendKey(menu, Qt::Key_Up);
+    EXPECT_EQ(menu->fields()["KeyIndex"].toInt(), -1) << "Up on a fresh menu selects nothing";
+    ui::sendKey(menu, Qt::Key_Down);
+    ui::sendKey(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->fields()["KeyIndex"].toInt(), 1);
+    EXPECT_EQ(img("AboutTolvaneImg")->source(), "S140#3") << "the pointer placed on the item shows its hover";
+    ui::sendKey(menu, Qt::Key_Up);
+    EXPECT_EQ(menu->fields()["KeyIndex"].toInt(), 8) << "Up on the first item goes to the exit";
+    ui::sendKey(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->fields()["KeyIndex"].toInt(), 1) << "Down on the exit goes to the first item";
+    // The pointer leaves the item: Enter does nothing.
+    ui::sendMove(img("BackImg"), {20, 20});
+    ui::sendKey(menu, Qt::Key_Return);
+    EXPECT_EQ(ctx().stack->top(), menu);
+    ui::sendKey(menu, Qt::Key_Down);  // 2: about the program, pointer on it
+    ui::sendKey(menu, Qt::Key_Return);
+    EXPECT_EQ(ctx().stack->top(), screen(21));
+}
+
+TEST_F(MainMenu, FreshMenuEnterDoesNothing) {
+    ui::sendKey(menu, Qt::Key_Return);
+    EXPECT_EQ(ctx().stack->top(), menu);
+}
+
+TEST_F(MainMenu, OptionsIconLeavesThePanoramaStillAfterwards) {
+    ui::sendClick(img("OptionsImg"), {5, 5});
+    ASSERT_EQ(ctx().stack->top(), screen(23));
+    ui::sendKey(screen(23), Qt::Key_Escape);
+    ASSERT_EQ(ctx().stack->top(), menu);
+    EXPECT_FALSE(timer(3, "MoveTmr")->enabled());
+    ui::sendMove(img("BackImg"), {20, 20});
+    EXPECT_TRUE(timer(3, "MoveTmr")->enabled());
+}
+
+TEST_F(MainMenu, SectionClickOpensItsScreenAndComesBack) {
+    ui::sendClick(img("ZerbinImg"), {5, 5});
+    EXPECT_EQ(ctx().stack->top(), screen(2));
+    EXPECT_EQ(ctx().state.ScreenHistory, (std::vector<int>{3, 2}));
+    EXPECT_FALSE(control(3, "DIBImage1")->isVisible());
+    screen(2)->Close();
+    EXPECT_EQ(ctx().stack->top(), menu);
+    EXPECT_TRUE(timer(3, "MoveTmr")->enabled()) << "the repaint resumes the panorama";
+}
+
+}  // namespace
+}  // namespace app::test

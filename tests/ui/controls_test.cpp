@@ -1,0 +1,71 @@
+// The toolkit's own rules: balloon direction, panel dragging kept inside, gauge and list bounds.
+#include <gtest/gtest.h>
+
+#include "ui/gauge.h"
+#include "ui/hint_window.h"
+#include "ui/input.h"
+#include "ui/list_box.h"
+#include "ui/panel.h"
+
+namespace ui {
+namespace {
+
+TEST(HintWindow, DirectionFollowsTheLeftHalfRuleForGlossaryTerms) {
+    struct Case {
+        const char* name;
+        int left, width;
+        HintDirection expected;
+    };
+    const Case cases[] = {
+        {"LabM3", 100, 80, HintDirection::UpRight},  // left half, a glossary term
+        {"LabM3", 359, 80, HintDirection::UpRight},  // 359 < 400 - 40
+        {"LabM3", 360, 80, HintDirection::UpLeft},   // at the limit
+        {"LabM3", 600, 80, HintDirection::UpLeft},
+        {"OptionsImg", 100, 28, HintDirection::UpLeft},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hintDirection(c.name, c.left, c.width), c.expected) << c.name << " " << c.left;
+}
+
+TEST(Panel, DragKeepsThePanelInsideItsBounds) {
+    QWidget parent;
+    parent.resize(800, 600);
+    Panel panel(&parent, "List1Pnl", QRect(100, 100, 200, 150));
+    panel.setDraggable(true);
+    sendPress(&panel, {10, 10});
+    sendMove(&panel, {-500, -500}, Qt::LeftButton);
+    EXPECT_EQ(panel.pos(), QPoint(0, 0));
+    sendMove(&panel, {2000, 2000}, Qt::LeftButton);
+    EXPECT_EQ(panel.pos(), QPoint(600, 450));
+    sendRelease(&panel, {10, 10});
+    sendMove(&panel, {50, 50});
+    EXPECT_EQ(panel.pos(), QPoint(600, 450)) << "no drag without the button";
+    EXPECT_EQ(clampInto(QRect(0, 0, 100, 100), QSize(150, 20), QPoint(30, 30)), QPoint(0, 30))
+        << "a panel wider than its bounds stays at their left";
+}
+
+TEST(GaugeAndList, ValuesStayInRange) {
+    QWidget parent;
+    Gauge g(&parent, "Gauge1", QRect(0, 0, 10, 100));
+    g.setRange(0, 50);
+    g.setProgress(80);
+    EXPECT_EQ(g.progress(), 50);
+    g.setProgress(-3);
+    EXPECT_EQ(g.progress(), 0);
+
+    ListBox list(&parent, "PagesListBox", QRect(0, 0, 100, 60), "Tahoma", 12, 20);
+    list.setItems({"1", "2", "3", "4", "5"});
+    EXPECT_EQ(list.visibleRows(), 3);
+    list.setSelected(4);
+    EXPECT_EQ(list.topRow(), 2) << "the selected row is kept in view";
+    list.setSelected(9);
+    EXPECT_EQ(list.selected(), -1);
+    int chosen = -1;
+    list.onSelect = [&](ListBox&, int row) { chosen = row; };
+    list.setTopRow(0);
+    sendClick(&list, {50, 45});
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(list.selected(), 2);
+}
+
+}  // namespace
+}  // namespace ui
