@@ -1,0 +1,72 @@
+// Start-up: the installed copy of the picture library, and the intro that leads to the main menu.
+#include <QApplication>
+#include <QFile>
+
+#include <fstream>
+
+#include "app/demo_form.h"
+#include "app/picture_install.h"
+#include "title_fixture.h"
+#include "ui/input.h"
+
+namespace app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+TEST(PictureInstall, FirstRunCopiesLaterRunsUseTheCopyAndAStaleCopyIsRenewed) {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    const fs::path library = root / "496.dat", copy = root / "home" / "zerbin" / "ZPic.dll";
+    writeFile(library, "library v1");
+    PictureInstall install(library, copy);
+    EXPECT_TRUE(install.needed()) << "first run";
+    EXPECT_EQ(install.source(), library);
+    install.copy();
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_FALSE(install.needed()) << "later runs";
+    EXPECT_EQ(install.source(), copy);
+    writeFile(library, "library v2, rebuilt");
+    EXPECT_TRUE(install.needed()) << "a copy of another size is stale";
+    EXPECT_EQ(install.source(), library);
+    fs::remove(library);
+    EXPECT_FALSE(install.needed());
+    EXPECT_EQ(install.source(), copy) << "without the title's file the copy serves";
+}
+
+using Intro = TitleFixture;
+
+TEST_F(Intro, EndsOnItsKeysAndClicksAndClosesTheVideoFirst) {
+    struct Case {
+        const char* how;
+        std::function<void(TitleScreen*)> act;
+    };
+    const Case cases[] = {
+        {"Esc", [](TitleScreen* s) { ui::sendKey(s, Qt::Key_Escape); }},
+        {"Enter", [](TitleScreen* s) { ui::sendKey(s, Qt::Key_Return); }},
+        {"Space", [](TitleScreen* s) { ui::sendKey(s, Qt::Key_Space, Qt::NoModifier, " "); }},
+        {"click on the picture", [](TitleScreen* s) { ui::sendClick(s->findChild<QWidget*>("BackImg"), {5, 5}); }},
+        {"click on the video", [](TitleScreen* s) { ui::sendClick(s->findChild<QWidget*>("DemoPnl"), {5, 5}); }},
+        {"end of the video", [](TitleScreen* s) {
+             static_cast<media::FakePlayer&>(static_cast<TDemoForm*>(s)->player()).finish();
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        ctx().stack->showModal(screen(7), [this] { ctx().stack->showModal(screen(3)); });
+        auto& video = static_cast<TDemoForm*>(screen(7))->player();
+        ASSERT_EQ(video.mode(), media::Mode::Playing) << c.how;
+        c.act(screen(7));
+        EXPECT_EQ(ctx().stack->top(), screen(3)) << c.how;
+        EXPECT_EQ(video.mode(), media::Mode::NotReady) << c.how << ": the video is closed";
+        EXPECT_TRUE(ctx().state.ScreenHistory == std::vector<int>{3}) << c.how;
+        screen(3)->Close();
+    }
+}
+
+}  // namespace
+}  // namespace app::test
