@@ -39,23 +39,25 @@ namespace {
 constexpr const char* kFontFiles[] = {"TolvaneT.ttf", "TOthmani.TTF", "TAHOMA.TTF"};
 constexpr const char* kStampFile = ".zerbin-content";
 
-void hashFile(QCryptographicHash& h, const QString& path) {
+// A file's name (relative to where it was found, so the same sources hash alike from any folder) and bytes.
+void hashFile(QCryptographicHash& h, const QString& path, const QString& name) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-    h.addData(path.toUtf8());
+    h.addData(name.toUtf8());
     h.addData(&f);
 }
 
 // The sources a title is made from: the builder itself, the content folder and the fonts.
 QByteArray sourceHash(const fs::path& sources, const fs::path& fonts) {
     QCryptographicHash h(QCryptographicHash::Sha256);
-    hashFile(h, QCoreApplication::applicationFilePath());
+    hashFile(h, QCoreApplication::applicationFilePath(), "zerbin-content");
+    const QDir root(QString::fromStdString(sources.string()));
     QStringList files;
-    QDirIterator it(QString::fromStdString(sources.string()), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) files << it.next();
     files.sort();
-    for (const QString& f : files) hashFile(h, f);
-    for (const char* font : kFontFiles) hashFile(h, QString::fromStdString((fonts / font).string()));
+    for (const QString& f : files) hashFile(h, f, root.relativeFilePath(f));
+    for (const char* font : kFontFiles) hashFile(h, QString::fromStdString((fonts / font).string()), font);
     return h.result().toHex();
 }
 
