@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/music.h"
 #include "app/picture_install.h"
+#include "app/transitions.h"
 #include "content/picture_cache.h"
 #include "content/picture_library.h"
 #include "media/media_factory.h"
@@ -20,6 +21,7 @@
 namespace app {
 
 class TitleScreen;
+class TOptionsForm;
 
 struct AppContext {
     AppState state;
@@ -33,6 +35,10 @@ struct AppContext {
     std::unique_ptr<ui::Dialogs> dialogs;
     std::mt19937 random{std::random_device{}()};
     std::vector<TitleScreen*> screens;  // by tag - 1
+    std::unique_ptr<Transitions> transitions;  // SetTransition, drawn when the option is on
+    // The options screen: the text colours every reader draws with, the two switches (Ctrl+M, Ctrl+T work its
+    // radio buttons) and the printer of every print panel. Set when it is created (last of all screens).
+    TOptionsForm* options = nullptr;
 
     TitleScreen* screen(int tag) const {
         return tag >= 1 && tag <= static_cast<int>(screens.size()) ? screens[static_cast<std::size_t>(tag - 1)] : nullptr;

@@ -18,7 +18,10 @@ QByteArray glyphs(const char* utf8) {
 
 }  // namespace
 
-TMainForm::TMainForm(AppContext& context) : TitleScreen(context, 3) {
+TMainForm::TMainForm(AppContext& context)
+    : TitleScreen(context, 3),
+      m_keys(*this, {8, [this](int k) { return itemRect(k); }, [this](int k) { itemClick(k); },
+                     [this] { HideAllImages(); }}) {
     makeBackground("S098");
     MoveImg = new ui::ImageControl(this, "MoveImg", L::MoveImg);
     MoveImg->hide();
@@ -79,67 +82,29 @@ TMainForm::TMainForm(AppContext& context) : TitleScreen(context, 3) {
 }
 
 void TMainForm::buildPanoramaLayer() {
-    m_strip = LoadPicture("S001").convertToFormat(QImage::Format_RGB32);
-    MoveImg->showPicture(m_strip, "S001");
-    const QImage mask = LoadPicture("S100").scaled(L::DIBImage1.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGB32);
-    const QImage back = LoadPicture("S098").convertToFormat(QImage::Format_RGB32).copy(L::DIBImage1);
-    const int w = L::DIBImage1.width(), h = L::DIBImage1.height();
-    m_alpha.resize(static_cast<std::size_t>(w * h));
-    m_backShare = QImage(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(back.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(m_backShare.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int a = qBlue(m[x]);
-            m_alpha[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint8_t>(a);
-            const int k = 255 - a;
-            out[x] = qRgb((qRed(b[x]) * k + 127) / 255, (qGreen(b[x]) * k + 127) / 255, (qBlue(b[x]) * k + 127) / 255);
-        }
-    }
-    m_frame = QImage(w, h, QImage::Format_RGB32);
-}
-
-QImage TMainForm::stripWindow(int offset) const {
-    const int w = L::DIBImage1.width(), h = L::DIBImage1.height(), W = m_strip.width();
-    QImage out(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) o[x] = s[((offset - w + x) % W + W) % W];
-    }
-    return out;
+    const QImage strip = LoadPicture("S001");
+    MoveImg->showPicture(strip, "S001");
+    const QImage back = LoadPicture("S098").copy(L::DIBImage1);
+    m_panorama = std::make_unique<Panorama>(strip, LoadPicture("S100"), back);
+    DIBImage1->showOwn(back.convertToFormat(QImage::Format_RGB32));  // the clear parts, drawn once
+    DIBImage1->setOpaque(true);  // the background under the layer is not painted at every step
 }
 
 void TMainForm::MoveTmrTimer() {
     // The window [offset - 800, offset) of the strip; its part left of the strip's start continues from the
-    // strip's end, so the loop has no seam. Then the offset wraps to the strip's width.
+    // strip's end, so the loop has no seam. Then the offset wraps to the strip's width. The layer is drawn in
+    // place (no copy of the picture a step).
     m_stripOffset -= 2;
-    const int w = L::DIBImage1.width(), h = L::DIBImage1.height(), W = m_strip.width();
-    for (int y = 0; y < h; ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(m_backShare.constScanLine(y));
-        const std::uint8_t* a = &m_alpha[static_cast<std::size_t>(y * w)];
-        auto* o = reinterpret_cast<QRgb*>(m_frame.scanLine(y));
-        int src = ((m_stripOffset - w) % W + W) % W;
-        for (int x = 0; x < w; ++x, ++src) {
-            if (src == W) src = 0;
-            const int k = a[x];
-            const QRgb p = s[src];
-            o[x] = qRgb(qRed(b[x]) + (qRed(p) * k + 127) / 255, qGreen(b[x]) + (qGreen(p) * k + 127) / 255,
-                        qBlue(b[x]) + (qBlue(p) * k + 127) / 255);
-        }
-    }
+    m_panorama->draw(m_stripOffset, DIBImage1->canvas());
     if (m_stripOffset <= 0) m_stripOffset = L::PanoramaWidth;
-    DIBImage1->showOwn(m_frame);
+    DIBImage1->canvasChanged();
 }
 
 void TMainForm::FormShow() {
     BackImg->lower();
     state().ScreenHistory = {3};
     if (context().music) context().music->CheckSound(3);
-    KeyIndex = 0;
+    m_keys.setIndex(0);
     m_stripOffset = L::PanoramaStartOffset;
     MoveTmrTimer();
 }
@@ -164,7 +129,7 @@ void TMainForm::HideAllImages() {
 }
 
 void TMainForm::sectionMouseMove(Section& s, const ui::MouseArgs& a) {
-    KeyIndex = s.keyIndex;
+    m_keys.setIndex(s.keyIndex);
     if ((a.buttons & Qt::LeftButton) || ui::Pointer::instance().leftHeld() || s.img->hasPicture()) return;
     MoveTmr->stop();
     s.timer->start();
@@ -186,11 +151,12 @@ void TMainForm::sectionClick(Section& s) {
     HideAllImages();
     MoveTmr->stop();
     DIBImage1->hide();
+    SetTransition(3, s.tag);
     if (TitleScreen* child = context().screen(s.tag)) context().stack->showModal(child, [this] { Repaint(); });
 }
 
 void TMainForm::iconMouseMove(Icon& icon) {
-    KeyIndex = icon.keyIndex;
+    m_keys.setIndex(icon.keyIndex);
     if (icon.img->hasPicture()) return;
     HideAllImages();
     MoveTmr->stop();
@@ -214,6 +180,7 @@ void TMainForm::iconClick(Icon& icon) {
     HideAllImages();
     MoveTmr->stop();
     DIBImage1->hide();
+    SetTransition(3, icon.tag);
     context().stack->showModal(child, [this, release] {
         Repaint();
         release();
@@ -221,7 +188,7 @@ void TMainForm::iconClick(Icon& icon) {
 }
 
 void TMainForm::ExitImgMouseMove() {
-    KeyIndex = 8;
+    m_keys.setIndex(8);
     MoveTmr->stop();
     ExitTmr->start();
 }
@@ -232,45 +199,19 @@ QRect TMainForm::itemRect(int k) const {
     return k >= 1 && k <= 8 ? items[static_cast<std::size_t>(k - 1)] : QRect();
 }
 
-void TMainForm::SetCursorTitles() {
-    HideAllImages();
-    const QRect r = itemRect(KeyIndex);
-    if (r.isNull()) return;
-    const QPoint screenOrigin = mapToGlobal(QPoint(0, 0));
-    ui::Pointer::instance().moveTo(QPoint(r.left() + screenOrigin.x() + r.width() / 2,
-                                          r.top() + screenOrigin.y() + r.height() / 2));
-}
-
-void TMainForm::EnterTitles() {
-    const QRect r = itemRect(KeyIndex);
-    if (r.isNull()) return;
-    const QPoint p = ui::Pointer::instance().pos() - mapToGlobal(QPoint(0, 0));
-    if (p.x() < r.left() || p.x() > r.left() + r.width() || p.y() < r.top() || p.y() > r.top() + r.height()) return;
-    if (KeyIndex <= 4) iconClick(m_icons[static_cast<std::size_t>(KeyIndex - 1)]);
-    else if (KeyIndex <= 7) sectionClick(m_sections[static_cast<std::size_t>(KeyIndex - 5)]);
+void TMainForm::itemClick(int k) {
+    if (k <= 4) iconClick(m_icons[static_cast<std::size_t>(k - 1)]);
+    else if (k <= 7) sectionClick(m_sections[static_cast<std::size_t>(k - 5)]);
     else ExitImgClick();
 }
 
 void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
-    if (key == Qt::Key_Down) {
-        KeyIndex = KeyIndex == 8 ? 1 : KeyIndex + 1;
-        SetCursorTitles();
-        key = 0;
-    } else if (key == Qt::Key_Up) {
-        KeyIndex = KeyIndex == 1 ? 8 : KeyIndex - 1;
-        SetCursorTitles();
-        key = 0;
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        EnterTitles();
-        key = 0;
-    } else {
-        TitleScreen::FormKeyDown(key, modifiers);
-    }
+    if (!m_keys.keyDown(key)) TitleScreen::FormKeyDown(key, modifiers);
 }
 
 QJsonObject TMainForm::fields() const {
     QJsonObject o = TitleScreen::fields();
-    o["KeyIndex"] = KeyIndex;
+    o["KeyIndex"] = m_keys.index();
     o["StripOffset"] = m_stripOffset;
     o["CircleFrame"] = CircleFrame;
     return o;

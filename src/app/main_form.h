@@ -8,6 +8,10 @@
 
 #include <array>
 
+#include "app/menu_keys.h"
+#include <memory>
+
+#include "app/panorama.h"
 #include "app/title_screen.h"
 
 namespace app {
@@ -26,10 +30,8 @@ public:
     // One panorama step: the window moves 2 pixels along the looped strip and is blended over the background.
     void MoveTmrTimer();
     int stripOffset() const { return m_stripOffset; }
-    // The panorama layer as shown: the strip window blended with the mask over the background.
-    const QImage& panoramaFrame() const { return m_frame; }
     // The window of the looped strip that ends at this offset (right edge in strip pixels), unblended.
-    QImage stripWindow(int offset) const;
+    QImage stripWindow(int offset) const { return m_panorama->window(offset); }
 
 protected:
     bool closesOnEsc() const override { return false; }
@@ -58,9 +60,8 @@ private:
     void iconMouseMove(Icon& icon);
     void iconClick(Icon& icon);
     void CircleTmrTimer();
-    void SetCursorTitles();
-    void EnterTitles();
     QRect itemRect(int keyIndex) const;
+    void itemClick(int keyIndex);
     void buildPanoramaLayer();
 
     ui::ImageControl* MoveImg;    // hidden holder of the strip
@@ -72,15 +73,11 @@ private:
     ui::ImageList IconsImageList{"IconsImageList", QSize(28, 42)};
     ui::Timer* MoveTmr;
     ui::Timer* CircleTmr;
-    int KeyIndex = 0;
+    MenuKeys m_keys;  // KeyIndex and the keyboard walk
     int m_stripOffset = 5800;
     int CircleFrame = 0;
 
-    // The layer precomputed for a cheap step: the background's share (1 - a) and the mask's weights a.
-    QImage m_strip;                 // the panorama, RGB32
-    QImage m_backShare;             // background region under the layer times (255 - a) / 255
-    std::vector<std::uint8_t> m_alpha;  // 800 x 400 opacity from the mask's blue channel
-    QImage m_frame;
+    std::unique_ptr<Panorama> m_panorama;
 };
 
 }  // namespace app

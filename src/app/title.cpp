@@ -6,12 +6,24 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/about_program_form.h"
 #include "app/demo_form.h"
+#include "app/dialog_form.h"
 #include "app/main_form.h"
+#include "app/options_form.h"
 #include "app/screen_table.h"
 #include "app/shell_screen.h"
+#include "book/zerbin_form.h"
 #include "content/app_dir.h"
 #include "content/cursor_loader.h"
+#include "games/album_form.h"
+#include "menus/emam_kavrel_form.h"
+#include "menus/map_form.h"
+#include "menus/maqeel_form.h"
+#include "menus/tataboq1_form.h"
+#include "menus/vaha_form.h"
+#include "readers/just_list_form.h"
+#include "readers/story_form.h"
 
 namespace app {
 namespace {
@@ -23,11 +35,11 @@ struct ShellDef {
     QSize size;
 };
 constexpr ShellDef kShells[] = {
-    {2, "S059", {800, 600}},  {4, "S099", {800, 600}},  {5, "S047", {800, 600}},  {6, "S055", {800, 600}},
-    {8, "S060", {800, 600}},  {9, "S061", {800, 600}},  {10, "S062", {800, 600}}, {11, "S063", {800, 600}},
-    {12, "S067", {800, 600}}, {13, "S068", {800, 600}}, {14, "S080", {800, 600}}, {15, "S081", {800, 600}},
-    {16, "S082", {800, 600}}, {17, "S083", {800, 600}}, {18, "S084", {800, 600}}, {19, "S040", {259, 84}},
-    {20, "S092", {800, 600}}, {21, "S093", {800, 600}}, {22, "S094", {800, 600}}, {23, "S096", {552, 353}},
+    {5, "S047", {800, 600}},
+    {10, "S062", {800, 600}},
+    {13, "S068", {800, 600}}, {14, "S080", {800, 600}}, {15, "S081", {800, 600}},
+    {16, "S082", {800, 600}}, {17, "S083", {800, 600}},
+    {20, "S092", {800, 600}},
 };
 
 }  // namespace
@@ -40,6 +52,7 @@ Title::Title(const TitleOptions& options) {
     c.install = std::make_unique<PictureInstall>(content::dataPath(c.state.AppDir, 496), copy);
     c.library = std::make_unique<content::PictureLibrary>(content::PictureLibrary::fromFile(c.install->source()));
     c.pictures = std::make_unique<content::PictureCache>(*c.library);
+    c.transitions = std::make_unique<Transitions>(c.state, *c.pictures, c.random);
     loadFonts();
     m_back = std::make_unique<TBackForm>();
     m_back->setContext(&c);
@@ -70,6 +83,18 @@ void Title::createScreens() {
         if (tag == 1) continue;  // the backdrop is the host, not a screen on the stack
         if (tag == 3) s = std::make_unique<TMainForm>(c);
         else if (tag == 7) s = std::make_unique<TDemoForm>(c);
+        else if (tag == 2) s = std::make_unique<book::TZerbinForm>(c);
+        else if (tag == 19) s = std::make_unique<TDialogForm>(c);
+        else if (tag == 21) s = std::make_unique<TAboutProgramForm>(c);
+        else if (tag == 23) s = std::make_unique<TOptionsForm>(c);
+        else if (tag == 4) s = std::make_unique<menus::TEmamKavrelForm>(c);
+        else if (tag == 6) s = std::make_unique<menus::TMaQeelForm>(c);
+        else if (tag == 8) s = std::make_unique<menus::TVahaForm>(c);
+        else if (tag == 12) s = std::make_unique<menus::TTataboq1Form>(c);
+        else if (tag == 22) s = std::make_unique<menus::TMapForm>(c);
+        else if (tag == 9) s = std::make_unique<readers::TStoryForm>(c);
+        else if (tag == 11) s = std::make_unique<readers::TJustListForm>(c);
+        else if (tag == 18) s = std::make_unique<games::TAlbumForm>(c);
         else
             for (const ShellDef& d : kShells)
                 if (d.tag == tag) s = std::make_unique<ShellScreen>(c, tag, d.background, d.size);

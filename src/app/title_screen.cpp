@@ -1,5 +1,6 @@
 #include "app/title_screen.h"
 
+#include "app/options_form.h"
 #include "app/screen_table.h"
 #include "ui/pointer.h"
 
@@ -60,16 +61,21 @@ void TitleScreen::FormClose() {
     if (onHistory() && !state().ScreenHistory.empty()) state().ScreenHistory.pop_back();
     if (m_context.music) m_context.music->CheckSound(state().historyTop());
     if (BackImg) BackImg->raise();
+    // Only the main menu returns to itself (when the program ends): no change to draw then.
+    if (state().historyTop() != tag()) SetTransition(tag(), state().historyTop());
     Repaint();
 }
 
 void TitleScreen::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
+    // The switches are the options screen's radio buttons, worked from here even while it is hidden.
     if (ctrl && key == Qt::Key_M) {
-        if (m_context.music) m_context.music->setEnabled(!state().MusicEnabled);
+        if (m_context.options) m_context.options->toggleMusic();
+        else if (m_context.music) m_context.music->setEnabled(!state().MusicEnabled);
         key = 0;
     } else if (ctrl && key == Qt::Key_T) {
-        state().TransitionsEnabled = !state().TransitionsEnabled;
+        if (m_context.options) m_context.options->toggleTransitions();
+        else state().TransitionsEnabled = !state().TransitionsEnabled;
         key = 0;
     } else if (key == Qt::Key_Escape && closesOnEsc()) {
         key = 0;
@@ -81,7 +87,12 @@ void TitleScreen::openChild(int childTag) {
     TitleScreen* child = m_context.screen(childTag);
     if (!child) return;
     HideAllImages();
+    SetTransition(tag(), childTag);
     m_context.stack->showModal(child, [this] { Repaint(); });
+}
+
+void TitleScreen::SetTransition(int fromTag, int toTag) {
+    if (m_context.transitions && BackImg) m_context.transitions->SetTransition(fromTag, toTag, *BackImg);
 }
 
 QJsonObject TitleScreen::fields() const {

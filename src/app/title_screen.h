@@ -51,8 +51,10 @@ protected:
     virtual void ExitImgClick() { Close(); }
     void ExitTmrTimer();
 
-    // Opens a child screen modally: hover reset, then show; when it closes, repaint this screen.
+    // Opens a child screen modally: hover reset, the transition to it, then show; when it closes, repaint.
     void openChild(int tag);
+    // The transition between two screens' pictures, drawn into BackImg (nothing while the option is off).
+    void SetTransition(int fromTag, int toTag);
 
     bool onHistory() const;
     // Whether Esc closes the screen (the main menu has none).

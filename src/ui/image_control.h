@@ -30,6 +30,8 @@ public:
     void canvasChanged() { update(); }
     // Stretch the picture to the control instead of drawing it at its own size from the top left.
     void setStretch(bool on) { m_stretch = on; }
+    // The control always shows an opaque picture covering it: what lies under it is not painted.
+    void setOpaque(bool on) { setAttribute(Qt::WA_OpaquePaintEvent, on); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -69,7 +69,7 @@ Accent accent(Section section);
 Section sectionOf(const QString& screenClass);
 
 // ---- Pictures and strips ----------------------------------------------------------------------------------
-// An opaque picture of the spec's whole size (the whole strip for strips), filled night blue.
+// An opaque picture of the PictureSpec's whole size (the whole strip for strips), filled night blue.
 QImage newPicture(const PictureSpec& spec);
 // Draws a frame strip: `frame` is called once per frame k = 0 … frames−1 with the painter translated and clipped
 // to that frame, so `r` is always (0, 0, frame width, frame height).
@@ -154,7 +154,7 @@ void drawCaption(QPainter& p, const QRectF& r, std::string_view arabicUtf8, cons
 
 // ---- Generic pictures ---------------------------------------------------------------------------------------
 // The themed picture for a manifest entry without a specific recipe: a screen ground, panel or plate sized to
-// the spec (for strips: one plate per frame, hover and pressed frames told apart by their position in the
+// the PictureSpec (for strips: one plate per frame, hover and pressed frames told apart by their position in the
 // strip), captioned with the picture's role in English.
 QImage drawGenericPicture(const PictureSpec& spec);
 

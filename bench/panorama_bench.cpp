@@ -1,0 +1,26 @@
+// One step of the main menu's panorama: the strip's window blended through the mask over the background.
+#include <benchmark/benchmark.h>
+
+#include "app/panorama.h"
+#include "content/app_dir.h"
+#include "content/picture_library.h"
+
+namespace {
+
+void BM_PanoramaStep(benchmark::State& state) {
+    const auto library = content::PictureLibrary::fromFile(content::dataPath(ZERBIN_DEMO_TITLE, 496));
+    const app::Panorama panorama(library.picture("S001"), library.picture("S100"),
+                                 library.picture("S098").copy(0, 116, 800, 400));
+    QImage out;
+    int offset = 5800;
+    for (auto _ : state) {
+        offset = offset <= 2 ? 6163 : offset - 2;
+        panorama.draw(offset, out);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_PanoramaStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+#include "app/panorama.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace app {
+
+Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& background)
+    : m_strip(strip.convertToFormat(QImage::Format_RGB32)),
+      m_background(background.convertToFormat(QImage::Format_RGB32)), m_size(background.size()) {
+    const QImage m = mask.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    m_rows.resize(static_cast<std::size_t>(m_size.height()));
+    for (int y = 0; y < m_size.height(); ++y) {
+        const auto* mr = reinterpret_cast<const QRgb*>(m.constScanLine(y));
+        const auto* br = reinterpret_cast<const QRgb*>(m_background.constScanLine(y));
+        auto& runs = m_rows[static_cast<std::size_t>(y)];
+        auto kindOf = [](int a) { return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Fade; };
+        for (int x = 0; x < m_size.width();) {
+            const Kind k = kindOf(qBlue(mr[x]));
+            Run run{x, x, k, m_fade.a.size()};
+            while (x < m_size.width() && kindOf(qBlue(mr[x])) == k) {
+                if (k == Kind::Fade) {
+                    const int a = qBlue(mr[x]), inv = 255 - a;
+                    m_fade.r.push_back(static_cast<std::uint16_t>(qRed(br[x]) * inv));
+                    m_fade.g.push_back(static_cast<std::uint16_t>(qGreen(br[x]) * inv));
+                    m_fade.b.push_back(static_cast<std::uint16_t>(qBlue(br[x]) * inv));
+                    m_fade.a.push_back(static_cast<std::uint16_t>(a));
+                }
+                ++x;
+            }
+            run.x1 = x;
+            runs.push_back(run);
+        }
+    }
+}
+
+namespace {
+
+// Blends n strip pixels over the background's share: out = (s·a + back·(255 − a)) / 255 per channel, rounded.
+// (v + 1 + (v >> 8)) >> 8 is v / 255 for the sums that occur here.
+void blend(const QRgb* s, QRgb* out, int n, const std::uint16_t* br, const std::uint16_t* bg, const std::uint16_t* bb,
+           const std::uint16_t* a) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = s[i], k = a[i];
+        const std::uint32_t r = ((p >> 16) & 0xFF) * k + br[i] + 127;
+        const std::uint32_t g = ((p >> 8) & 0xFF) * k + bg[i] + 127;
+        const std::uint32_t b = (p & 0xFF) * k + bb[i] + 127;
+        out[i] = 0xFF000000u | (((r + 1 + (r >> 8)) >> 8) << 16) | (((g + 1 + (g >> 8)) >> 8) << 8) |
+                 ((b + 1 + (b >> 8)) >> 8);
+    }
+}
+
+}  // namespace
+
+void Panorama::draw(int offset, QImage& out) const {
+    if (out.size() != m_size || out.format() != QImage::Format_RGB32) out = m_background.copy();
+    const int W = m_strip.width(), w = m_size.width();
+    const int start = ((offset - w) % W + W) % W;  // strip column of the layer's column 0
+    for (int y = 0; y < m_size.height(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (const Run& r : m_rows[static_cast<std::size_t>(y)]) {
+            if (r.kind == Kind::Clear) continue;
+            // A run of the layer is at most two contiguous pieces of the strip: before and after its wrap.
+            int x = r.x0;
+            int src = (start + x) % W;
+            while (x < r.x1) {
+                const int n = std::min(r.x1 - x, W - src);
+                if (r.kind == Kind::Opaque) {
+                    std::memcpy(o + x, s + src, static_cast<std::size_t>(n) * sizeof(QRgb));
+                } else {
+                    const std::size_t f = r.fade + static_cast<std::size_t>(x - r.x0);
+                    blend(s + src, o + x, n, &m_fade.r[f], &m_fade.g[f], &m_fade.b[f], &m_fade.a[f]);
+                }
+                x += n;
+                src = 0;
+            }
+        }
+    }
+}
+
+QImage Panorama::window(int offset) const {
+    const int W = m_strip.width(), w = m_size.width();
+    QImage out(m_size, QImage::Format_RGB32);
+    for (int y = 0; y < m_size.height(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) o[x] = s[((offset - w + x) % W + W) % W];
+    }
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace app {
+namespace {
+
+QString setting(const char* key, const char* fallback) {
+    QSettings s(QStringLiteral("Zerbin"), QStringLiteral("zerbin"));
+    return s.value(QLatin1String(key), QString::fromLatin1(fallback)).toString();
+}
+
+}  // namespace
+
+// The addresses the demo title's pictures show.
+QString makerWebAddress() { return setting("links/web", "http://www.zerbin-studio.example"); }
+QString makerMailAddress() { return setting("links/mail", "mailto:info@zerbin-studio.example"); }
+
+QString desktopMixer(const QStringList& searchPaths) {
+    for (const char* name : {"pavucontrol", "pavucontrol-qt"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name), searchPaths);
+        if (!path.isEmpty()) return path;
+    }
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,122 @@
+#include "app/transition_frames.h"
+
+#include <QPainter>
+
+namespace app {
+namespace {
+
+constexpr int W = kTransitionWidth, H = kTransitionHeight;
+constexpr Rect kWhole{0, 0, W, H};
+
+DrawStep a(Rect from, Rect to) { return {Source::A, from, to}; }
+DrawStep b(Rect from, Rect to) { return {Source::B, from, to}; }
+
+// Effect 0: A slides left over B while B slides right; then B, now on top, slides back over A.
+std::vector<TransitionFrame> exchangeSlide() {
+    std::vector<TransitionFrame> f;
+    for (int c = 0; c <= 400; c += 10) f.push_back({b(kWhole, {c, 0, c + W, H}), a(kWhole, {-c, 0, W - c, H})});
+    for (int c = 400; c >= 0; c -= 10) f.push_back({a(kWhole, {-c, 0, W - c, H}), b(kWhole, {c, 0, c + W, H})});
+    return f;
+}
+
+// Effect 1: the quarters of A fly apart over B until all four are outside the picture.
+std::vector<TransitionFrame> quartersFlyApart() {
+    std::vector<TransitionFrame> f;
+    for (int k = 0; k <= 50; ++k) {
+        const int dx = 8 * k, dy = 6 * k;
+        f.push_back({
+            b(kWhole, kWhole),
+            a({0, 0, 400, 300}, {-dx, -dy, 400 - dx, 300 - dy}),
+            a({0, 300, 400, 600}, {-dx, 300 + dy, 400 - dx, 600 + dy}),
+            a({400, 0, 800, 300}, {400 + dx, -dy, 800 + dx, 300 - dy}),
+            a({400, 300, 800, 600}, {400 + dx, 300 + dy, 800 + dx, 600 + dy}),
+        });
+    }
+    return f;
+}
+
+// Effect 2: the bands of B drop from the top to their places, the bottom band first.
+std::vector<TransitionFrame> fallingBands() {
+    std::vector<TransitionFrame> f;
+    for (int y = 560; y >= 0; y -= 40)
+        for (int d = 0; d <= y; d += 40) f.push_back({b({0, y, W, y + 40}, {0, d, W, d + 40})});
+    return f;
+}
+
+// Effect 3: A is squeezed to the left while B grows from the right.
+std::vector<TransitionFrame> squeeze() {
+    std::vector<TransitionFrame> f;
+    for (int w = 800; w >= 0; w -= 20) f.push_back({a(kWhole, {0, 0, w, H}), b(kWhole, {w, 0, W, H})});
+    return f;
+}
+
+// Effect 4: B grows from the centre while the halves of A are pressed towards the edges.
+std::vector<TransitionFrame> openingWindow() {
+    std::vector<TransitionFrame> f;
+    for (int k = 1; k <= 25; ++k) {
+        const int v = 12 * k, h = 16 * k;
+        TransitionFrame frame;
+        if (k == 1) frame.push_back(b(kWhole, kWhole));  // once, before the first frame
+        frame.push_back(a({0, 0, 800, 300}, {0, 0, 800, 300 - v}));
+        frame.push_back(a({0, 300, 800, 600}, {0, 300 + v, 800, 600}));
+        frame.push_back(a({0, 0, 400, 600}, {0, 0, 400 - h, 600}));
+        frame.push_back(a({400, 0, 800, 600}, {400 + h, 0, 800, 600}));
+        frame.push_back(b(kWhole, {400 - h, 300 - v, 400 + h, 300 + v}));
+        f.push_back(std::move(frame));
+    }
+    return f;
+}
+
+// Effect 5: the edges of B appear at the middle line and slide outwards; A stays visible outside them.
+std::vector<TransitionFrame> openingFromTheMiddle() {
+    std::vector<TransitionFrame> f;
+    for (int c = 10; c <= 400; c += 10)
+        f.push_back({b({0, 0, c + 1, H}, {400 - c, 0, 401, H}), b({W - c, 0, W, H}, {400, 0, 400 + c, H})});
+    return f;
+}
+
+// Effect 6: A shrinks to nothing on black, then B grows from the centre.
+std::vector<TransitionFrame> shrinkAndGrow() {
+    std::vector<TransitionFrame> f;
+    for (int k = 0; k <= 25; ++k)
+        f.push_back({{Source::Black, {}, kWhole}, a(kWhole, {16 * k, 12 * k, W - 16 * k, H - 12 * k})});
+    for (int k = 0; k <= 25; ++k) f.push_back({b(kWhole, {400 - 16 * k, 300 - 12 * k, 400 + 16 * k, 300 + 12 * k})});
+    return f;
+}
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+}  // namespace
+
+std::vector<TransitionFrame> transitionFrames(int effect) {
+    switch (effect) {
+    case 0: return exchangeSlide();
+    case 1: return quartersFlyApart();
+    case 2: return fallingBands();
+    case 3: return squeeze();
+    case 4: return openingWindow();
+    case 5: return openingFromTheMiddle();
+    case 6: return shrinkAndGrow();
+    default: return {};
+    }
+}
+
+void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
+    QPainter p(&target);
+    // Nearest-pixel scaling: the effects are motion, and an equal-sized copy stays an exact copy.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const DrawStep& s : frame) {
+        if (s.to.isEmpty()) continue;
+        if (s.source == Source::Black) {
+            p.fillRect(toQRect(s.to), Qt::black);
+            continue;
+        }
+        const QImage& src = s.source == Source::A ? a : b;
+        if (s.from.width() == s.to.width() && s.from.height() == s.to.height())
+            p.drawImage(QPoint(s.to.left, s.to.top), src, toQRect(s.from));
+        else
+            p.drawImage(toQRect(s.to), src, toQRect(s.from));
+    }
+}
+
+}  // namespace app

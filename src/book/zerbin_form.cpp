@@ -1,0 +1,809 @@
+#include "book/zerbin_form.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "book/book_index.h"
+#include "book/commentary_pane.h"
+#include "book/doaa_list_panel.h"
+#include "book/floating_panel.h"
+#include "book/glossary_terms.h"
+#include "book/layout/zerbin_form_layout.h"
+#include "book/layout/zerbin_list_panels_layout.h"
+#include "book/layout/zerbin_search_panels_layout.h"
+#include "book/query_box.h"
+#include "book/subject_index_panel.h"
+#include "book/word_index_panel.h"
+#include "content/app_dir.h"
+#include "app/options_form.h"
+#include "content/line_file.h"
+#include "text/convert3.h"
+#include "ui/glyph_text.h"
+#include "ui/panel.h"
+#include "ui/pointer.h"
+
+#include <algorithm>
+
+namespace book {
+
+namespace L = layout::TZerbinForm;
+
+namespace {
+
+QByteArray bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The pressed look of an arrow: a dark face with a light arrow head pointing left or right.
+QImage arrowPressed(QSize size, bool left) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(20, 52, 84));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 235, 235));
+    const int w = size.width(), h = size.height();
+    QPolygon tri;
+    if (left) tri << QPoint(w / 4, h / 2) << QPoint(3 * w / 4, h / 4) << QPoint(3 * w / 4, 3 * h / 4);
+    else tri << QPoint(3 * w / 4, h / 2) << QPoint(w / 4, h / 4) << QPoint(w / 4, 3 * h / 4);
+    p.drawPolygon(tri);
+    return img;
+}
+
+// The state picture of a player button: a lit face.
+QImage playerFace(QSize size) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(201, 165, 74, 150));
+    return img;
+}
+
+// hh:mm:ss.mmm, fields at fixed places, the separators not examined.
+qint64 markerToMs(const std::string& line) {
+    if (line.size() < 12) return 0;
+    auto num = [&](std::size_t at, std::size_t n) { return parseNumber(line.substr(at, n)).value_or(0); };
+    return ((num(0, 2) * 60LL + num(3, 2)) * 60LL + num(6, 2)) * 1000LL + num(9, 3);
+}
+
+}  // namespace
+
+TZerbinForm::TZerbinForm(app::AppContext& context) : TitleScreen(context, 2) {
+    const auto dir = state().AppDir;
+    m_titleLines = content::readLines(content::dataPath(dir, 184));
+    for (const std::string& t : m_titleLines) m_titles.push_back(bytes(t));
+    m_mosTexts = content::tryReadLines(content::dataPath(dir, 189)).value_or(std::vector<std::string>{});
+
+    makeBackground("S059");
+    fillStrip(TitlesImageList, "S004");
+    fillStrip(BookExitImageList, "S038");
+    fillStrip(QareeNameImageList, "S002");
+    fillStrip(ListsGoSearchImageList, "S003");
+    fillStrip(ListsButtonsImageList, "S005");
+    fillStrip(CheckImageList, "S006");
+    fillStrip(EnImageList, "S143");
+
+    buildText();
+    buildRecitationBar();
+    m_sharh = std::make_unique<CommentaryPane>(this, dir);
+    m_sharh->doaa = [this] { return DoaaNum; };
+    m_sharh->page = [this] { return PageNum; };
+    m_sharh->colour = [this] { return sharhColour(); };
+    m_sharh->onSelectorMove = [this](int t) { KeyIndex = 6 + t; };
+    m_sharh->view().onHoverReset = [this] { HideAllImages(); };
+    m_sharh->view().onRowMove = [this](int row) { WheelTarget = row > 0 ? wheel::Commentary : wheel::None; };
+    buildNavigation();
+    buildTopBar();
+
+    ExitImg = new ui::ImageControl(this, "ExitImg", L::ExitImg);
+    ExitTmr = new ui::Timer(this, "ExitTmr", 100, [this] {
+        ExitImg->showFrame(BookExitImageList, m_bookExitFrame);
+        m_bookExitFrame = (m_bookExitFrame + 1) % 10;
+    });
+    ExitImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) { ExitImgMouseMove(); };
+    ExitImg->onClick = [this](ui::Control&) { ExitImgClick(); };
+
+    buildPanels();
+    BackImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
+        WheelTarget = wheel::None;
+        HideAllImages();
+    };
+    // The wheel goes to the pane the pointer was last over, whichever control is under the pointer now.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool TZerbinForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::Wheel) return TitleScreen::eventFilter(watched, e);
+    wheelEvent(static_cast<QWheelEvent*>(e));
+    return true;
+}
+
+TZerbinForm::~TZerbinForm() = default;
+
+QColor TZerbinForm::listColour() const { return context().options ? context().options->ListColor() : QColor(Qt::black); }
+QColor TZerbinForm::zerbinColour() const {
+    return context().options ? context().options->ZerbinColor() : QColor(Qt::black);
+}
+QColor TZerbinForm::sharhColour() const { return context().options ? context().options->SharhColor() : QColor(Qt::black); }
+QColor TZerbinForm::mostalahColour() const {
+    return context().options ? context().options->MostalahColor() : QColor(Qt::red);
+}
+
+void TZerbinForm::buildText() {
+    for (int r = 0; r < 4; ++r) {
+        auto* l = new ui::TextLabel(this, QString("ZerbinLbl%1").arg(r + 1), L::ZerbinLbl[static_cast<std::size_t>(r)],
+                                    ui::kOthmaniGlyphs, 32);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setBackground(QColor(192, 192, 192));
+        l->setTransparent(true);
+        l->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
+            WheelTarget = wheel::None;
+            HideAllImages();
+        };
+        ZerbinLbl[static_cast<std::size_t>(r)] = l;
+    }
+    LineSelectShp = new ui::Shape(this, "LineSelectShp", L::lineSelectShp(0), Qt::red, 1);
+    LineSelectShp->hide();
+    ZerbinTitleLbl = new ui::TextLabel(this, "ZerbinTitleLbl", L::ZerbinTitleLbl, ui::kTahomaGlyphs, 13);
+    ZerbinTitleLbl->setColor(Qt::white);
+    ZerbinTitleLbl->setAlignment(Qt::AlignCenter);
+    ZerbinTitleLbl->onClick = [this](ui::Control&) { togglePanel(1); };
+}
+
+void TZerbinForm::arrow(ui::ImageControl*& lbl, ui::ImageControl*& img, const char* name, const QRect& r,
+                        std::function<void()> act) {
+    lbl = new ui::ImageControl(this, QString(name) + "Lbl", r);
+    img = new ui::ImageControl(this, QString(name) + "Img", r);
+    img->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    ui::ImageControl* picture = img;
+    const bool left = r.center().x() < 400;
+    lbl->onMouseDown = [picture, left](ui::Control&, const ui::MouseArgs& a) {
+        if (a.button == Qt::LeftButton) picture->showOwn(arrowPressed(picture->size(), left));
+    };
+    lbl->onMouseUp = [picture, act](ui::Control&, const ui::MouseArgs& a) {
+        if (a.button != Qt::LeftButton) return;
+        picture->clear();
+        act();
+    };
+    lbl->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
+        WheelTarget = wheel::None;
+        HideAllImages();
+    };
+}
+
+void TZerbinForm::buildNavigation() {
+    arrow(PreviousPageLbl, PreviousPageImg, "PreviousPage", L::PreviousPageLbl, [this] {
+        if (PageNum > 0) selectPage(PageNum - 1);
+    });
+    arrow(NextPageLbl, NextPageImg, "NextPage", L::NextPageLbl, [this] {
+        if (PageNum + 1 < PagesListBox->count()) selectPage(PageNum + 1);
+    });
+    arrow(PreviousDoaaLbl, PreviousDoaaImg, "PreviousDoaa", L::PreviousDoaaLbl, [this] { SelectPreviousDoaa(); });
+    arrow(NextDoaaLbl, NextDoaaImg, "NextDoaa", L::NextDoaaLbl, [this] { SelectNextDoaa(); });
+    PageNoLbl = new ui::TextLabel(this, "PageNoLbl", L::PageNoLbl, ui::kTahoma, 16);
+    PageNoLbl->setAlignment(Qt::AlignCenter);
+    PageNoLbl->setColor(QColor(20, 52, 84));
+    PageNoLbl->onClick = [this](ui::Control&) {
+        PagesListBox->setVisible(PagesListBox->isHidden());
+        if (!PagesListBox->isHidden()) {
+            PagesListBox->raise();
+            PagesListBox->setFocus();
+        }
+    };
+    PagesListBox = new ui::ListBox(this, "PagesListBox", L::pagesListBox(18), ui::kTahoma, 12, 14);
+    PagesListBox->setAlignment(Qt::AlignCenter);
+    PagesListBox->hide();
+    PagesListBox->onSelect = [this](ui::ListBox&, int) { PagesListBoxClick(); };
+}
+
+void TZerbinForm::buildRecitationBar() {
+    auto area = [this](const char* name, const QRect& r) { return new ui::ImageControl(this, name, r); };
+    PlayLbl = area("PlayLbl", L::PlayLbl);
+    PauseLbl = area("PauseLbl", L::PauseLbl);
+    StopLbl = area("StopLbl", L::StopLbl);
+    PlayLbl->setTag(1);
+    PauseLbl->setTag(2);
+    StopLbl->setTag(3);
+    PlayImg = area("PlayImg", L::PlayImg);
+    PauseImg = area("PauseImg", L::PauseImg);
+    StopImg = area("StopImg", L::StopImg);
+    for (ui::ImageControl* i : {PlayImg, PauseImg, StopImg}) {
+        i->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        i->showOwn(playerFace(i->size()));
+        i->hide();
+    }
+    // What the buttons do while a recitation is open; the recitation's own page following is not here.
+    auto press = [this](int tag) {
+        PlayImg->setVisible(tag == 1);
+        PauseImg->setVisible(tag == 2);
+        StopImg->setVisible(tag == 3);
+        if (DoaaNum == 0) return;
+        if (tag == 1) {
+            PlayWanted = true;
+            ZerbinMP->play();
+            if (context().music) context().music->StopMusic();
+        } else if (tag == 2) {
+            PlayWanted = false;
+            ZerbinMP->pause();
+        } else {
+            PlayWanted = false;
+            ZerbinMP->stop();
+            ZerbinMP->rewind();
+        }
+    };
+    for (ui::ImageControl* b : {PlayLbl, PauseLbl, StopLbl})
+        b->onClick = [press](ui::Control& c) { press(c.tag()); };
+    ScrolImg = area("ScrolImg", QRect(L::ScrolImg.topLeft(), QSize(0, L::ScrolImg.height())));
+    ScrolLbl = area("ScrolLbl", L::ScrolLbl);
+    CurrentTimeLbl = new ui::TextLabel(this, "CurrentTimeLbl", L::CurrentTimeLbl, ui::kTahoma, 11);
+    TotalTimeLbl = new ui::TextLabel(this, "TotalTimeLbl", L::TotalTimeLbl, ui::kTahoma, 11);
+    CurrentTimeLbl->setCaption("0");
+    QareeNameImg = area("QareeNameImg", L::QareeNameImg);
+    CoverLbl = new ui::Panel(this, "CoverLbl", L::CoverLbl);
+    CoverLbl->setColor(QColor(0xDA, 0xDA, 0xDA));  // 14342874
+    CoverLbl->hide();
+    MarkerTmr = new ui::Timer(this, "MarkerTmr", 100);
+    ZerbinMP = context().media->createPlayer("ZerbinMP");
+}
+
+void TZerbinForm::buildTopBar() {
+    const std::array<const char*, 6> names{"DoaaList", "SubjectList", "WordList", "search", "Save", "Print"};
+    for (int k = 1; k <= 6; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        m_barLbl[i] = new ui::ImageControl(this, QString(names[i]) + "Lbl", L::TopBar[i]);
+        m_barImg[i] = new ui::ImageControl(this, QString(names[i]) + "Img", L::TopBar[i]);
+        m_barImg[i]->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m_barLbl[i]->onMouseMove = [this, k, i](ui::Control&, const ui::MouseArgs&) {
+            KeyIndex = k;
+            if (m_barImg[i]->hasPicture()) return;
+            HideAllImages();
+            if (m_panels[i] && !m_panels[i]->isVisible()) m_barImg[i]->showFrame(TitlesImageList, 6 + k - 1);
+        };
+        m_barLbl[i]->onClick = [this, k](ui::Control&) { togglePanel(k); };
+    }
+}
+
+void TZerbinForm::buildPanels() {
+    m_list1 = std::make_unique<DoaaListPanel>(*this);
+    m_list2 = std::make_unique<SubjectIndexPanel>(*this);
+    m_list3 = std::make_unique<WordIndexPanel>(*this);
+    m_panels[0] = &m_list1->panel();
+    m_panels[1] = &m_list2->panel();
+    m_panels[2] = &m_list3->panel();
+    const std::array<std::pair<const char*, QRect>, 3> rest{
+        {{"List4Pnl", L::List4Pnl}, {"List5Pnl", L::List5Pnl}, {"List6Pnl", L::List6Pnl}}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        FloatingPanel::Spec s;
+        s.name = rest[k].first;
+        s.rect = rest[k].second;
+        s.picture = QString("S%1").arg(130 + static_cast<int>(k));
+        s.exit = L::List4ExitLbl;
+        m_ownPanels.push_back(std::make_unique<FloatingPanel>(this, s));
+        m_panels[3 + k] = m_ownPanels.back().get();
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int n = static_cast<int>(k + 1);
+        m_panels[k]->onClose = [this, k, n] {
+            m_panels[k]->caretTimer()->stop();
+            m_barImg[k]->clear();
+            if (n == 2) m_list2->closed();
+        };
+        if (n > 3) m_panels[k]->onBackgroundMove = [this] { WheelTarget = wheel::None; };
+    }
+}
+
+void TZerbinForm::FormShow() {
+    BackImg->lower();
+    // An end-of-search picture left up at the last close would keep the list from opening supplication 1.
+    dismissEndSearch();
+    HideAllImages();
+    PlayWanted = false;
+    m_list1->setList1Top(0);
+    m_list1->ShowList1();
+    m_list1->view().gauge()->setProgress(100);
+    m_sharh->BexolLblClick(1);
+    m_list1->view().setSelected({});
+    m_list1->List1Lbl1MouseUp(2);
+    for (std::size_t k = 0; k < 6; ++k) m_panels[k]->loadPicture(LoadPicture(QString("S%1").arg(127 + static_cast<int>(k))));
+    TitleScreen::FormShow();
+    Repaint();
+    KeyIndex = 0;
+}
+
+void TZerbinForm::FormPaint() { TitleScreen::FormPaint(); }
+
+void TZerbinForm::FormClose() {
+    for (std::size_t k = 0; k < 6; ++k)
+        if (m_panels[k]->isVisible()) {
+            m_panels[k]->panel()->hide();
+            if (m_panels[k]->onClose) m_panels[k]->onClose();
+        }
+    ZerbinMP->close();
+    MarkerTmr->stop();
+    ScrolImg->resize(0, ScrolImg->height());
+    CurrentTimeLbl->setCaption("0");
+    TotalTimeLbl->setCaption({});
+    TitleScreen::FormClose();
+}
+
+void TZerbinForm::openThroughList(int n, bool force) {
+    m_list1->setList1Top(n);
+    m_list1->ShowList1();
+    m_list1->List1Percent();
+    if (force) m_list1->view().setSelected({});
+    m_list1->List1Lbl1MouseUp(1);
+}
+
+void TZerbinForm::openSupplication(int n) {
+    // A title line beyond the book's 84 supplications names no files.
+    if (n < 0 || n >= content::kSupplicationCount) return;
+    m_sharh->view().setTop(0);
+    DoaaNum = n;
+    const std::string title = static_cast<std::size_t>(n) < m_titleLines.size() ? m_titleLines[static_cast<std::size_t>(n)] : std::string();
+    ZerbinTitleLbl->setCaption(bytes(titleCaption(title, n)));
+    m_matn.clear();
+    // A text file that cannot be read leaves an empty supplication rather than a half-opened one.
+    if (auto lines = content::tryReadLines(content::bookPath(state().AppDir, content::BookFile::Text, n)))
+        for (const std::string& l : *lines) m_matn.push_back(bytes(l));
+
+    if (n != 0) {
+        ZerbinMP->setFileName(QString::fromStdString(content::bookPath(state().AppDir, content::BookFile::Recitation, n).string()));
+        try {
+            ZerbinMP->open();
+            if (!PauseImg->isHidden()) ZerbinMP->pause();
+            if (PlayWanted) {
+                ZerbinMP->play();
+                if (context().music) context().music->StopMusic();
+            }
+        } catch (const std::exception&) {
+            // A recitation that cannot be opened leaves the text readable.
+        }
+        QareeNameImg->showFrame(QareeNameImageList, 0);
+        MarkerTimes.clear();
+        const qint64 d = (n == 45 || n == 47) ? 212 : 436;
+        if (auto marks = content::tryReadLines(content::bookPath(state().AppDir, content::BookFile::Markers, n)))
+            for (const std::string& m : *marks) {
+                const qint64 t = markerToMs(m);
+                MarkerTimes.push_back(t - t / d);
+            }
+        MarkerTimes.push_back(ZerbinMP->length() - ZerbinMP->length() / d);
+        MarkerTmr->start();
+        CoverLbl->hide();
+    } else {
+        MarkerTmr->stop();
+        MarkerTimes.clear();
+        QareeNameImg->clear();
+        ScrolImg->resize(0, ScrolImg->height());
+        CurrentTimeLbl->setCaption({});
+        TotalTimeLbl->setCaption({});
+        PauseLbl->onClick(*PauseLbl);
+        CoverLbl->show();
+        CoverLbl->raise();
+    }
+
+    const int pages = pageCount(static_cast<int>(m_matn.size()));
+    std::vector<QByteArray> items;
+    for (int p = 1; p <= pages; ++p) items.push_back(QByteArray::number(p));
+    PagesListBox->setItems(std::move(items));
+    PagesListBox->setGeometry(L::pagesListBox(pagesListHeight(pages)));
+    if (pages > 0) PagesListBox->setSelected(0);
+    PageNum = 0;
+    PageNoLbl->setCaption("1");
+    ShowMatn();
+    if (m_sharh->selected() == CommentaryPane::kEnglish) {
+        m_sharh->reselectEnglish();
+    }
+}
+
+void TZerbinForm::ShowMatn() {
+    RemoveMos();
+    for (ui::TextLabel* l : ZerbinLbl) {
+        l->setColor(zerbinColour());
+        l->setCaption({});
+        l->setTransparent(true);
+    }
+    LineSelectShp->hide();
+    for (int r = 0; r < 4; ++r) {
+        const std::size_t i = static_cast<std::size_t>(4 * PageNum + r);
+        if (i >= m_matn.size()) break;
+        const std::string stored = m_matn[i].toStdString();
+        ZerbinLbl[static_cast<std::size_t>(r)]->setCaption(bytes(" " + Mostalahat(stored) + " "));
+        if (stored.find('$') != std::string::npos) MosLab(PageNum, r);
+    }
+    const int s = m_sharh->selected();
+    if (s >= 1 && s <= 3) m_sharh->BexolLblClick(s);
+}
+
+void TZerbinForm::MosLab(int page, int row) {
+    const std::string stored = m_matn[static_cast<std::size_t>(4 * page + row)].toStdString();
+    const QFontMetrics fm(ui::titleFont(ui::kOthmaniGlyphs, 32));
+    const auto width = [&fm](std::string_view s) { return fm.horizontalAdvance(ui::glyphString(QByteArray(s.data(), static_cast<qsizetype>(s.size())))); };
+    const QRect first = L::ZerbinLbl[0];
+    for (const TermOverlay& o : placeTerms(stored, first.left() + first.width(), width)) {
+        const int number = static_cast<int>(m_overlays.size()) + 1;
+        auto* l = new ui::TextLabel(this, QString("LabM%1").arg(number),
+                                    QRect(o.left, first.top() + row * first.height() + 1, o.width, first.height()),
+                                    ui::kOthmaniGlyphs, 32);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setColor(mostalahColour());
+        l->setCaption(bytes(o.caption));
+        const auto hint = MosHint(o.token, m_mosTexts);
+        const QByteArray hintText = hint ? bytes(*hint) : QByteArray();
+        l->onMouseMove = [this, l, hintText](ui::Control&, const ui::MouseArgs&) {
+            WheelTarget = wheel::None;
+            ui::HintWindow* hints = context().hints;
+            if (hints && !hintText.isEmpty() && (hints->isHidden() || hints->text() != hintText)) hints->showFor(l, hintText);
+        };
+        l->installEventFilter(this);
+        l->show();
+        l->raise();
+        m_overlays.push_back(l);
+    }
+    LineSelectShp->raise();
+}
+
+void TZerbinForm::RemoveMos() {
+    if (context().hints) context().hints->hideHint();
+    for (auto it = m_overlays.rbegin(); it != m_overlays.rend(); ++it) delete *it;
+    m_overlays.clear();
+}
+
+void TZerbinForm::selectPage(int page) {
+    if (page < 0 || page >= PagesListBox->count()) return;
+    PagesListBox->setSelected(page);
+    PagesListBoxClick();
+}
+
+void TZerbinForm::PagesListBoxClick() {
+    const int selected = PagesListBox->selected();
+    if (selected < 0) return;
+    PageNum = selected;
+    PageNoLbl->setCaption(QByteArray::number(PageNum + 1));
+    if (DoaaNum != 0 && static_cast<std::size_t>(PageNum) < MarkerTimes.size()) ZerbinMP->setPosition(MarkerTimes[static_cast<std::size_t>(PageNum)]);
+    ShowMatn();
+    PagesListBox->hide();
+}
+
+void TZerbinForm::SelectNextDoaa() {
+    if (DoaaNum + 1 >= static_cast<int>(m_titles.size())) return;
+    const int entries = static_cast<int>(m_titles.size());
+    readers::PagedLineView& v = m_list1->view();
+    if (List1Row < 0 || List1Row > 7) m_list1->setList1Top(std::clamp(DoaaNum + 1 - 6, 0, std::max(0, entries - 7)));
+    if (List1Row == 7 && v.top() < entries - 7) m_list1->setList1Top(v.top() + 1);
+    m_list1->ShowList1();
+    m_list1->List1Percent();
+    m_list1->List1Lbl1MouseUp(DoaaNum + 1 - v.top() + 1);
+}
+
+void TZerbinForm::SelectPreviousDoaa() {
+    if (DoaaNum == 0) return;
+    const int entries = static_cast<int>(m_titles.size());
+    readers::PagedLineView& v = m_list1->view();
+    if (List1Row < 1 || List1Row > 7) m_list1->setList1Top(std::clamp(DoaaNum - 1, 0, std::max(0, entries - 7)));
+    if (List1Row == 1 && v.top() > 0) m_list1->setList1Top(v.top() - 1);
+    m_list1->ShowList1();
+    m_list1->List1Percent();
+    m_list1->List1Lbl1MouseUp(DoaaNum - 1 - v.top() + 1);
+}
+
+void TZerbinForm::pauseRecitation() { PauseLbl->onClick(*PauseLbl); }
+
+void TZerbinForm::frameLine(int row) {
+    if (row < 1 || row > 4) return;
+    for (ui::TextLabel* l : ZerbinLbl) l->setTransparent(true);
+    ui::TextLabel* l = ZerbinLbl[static_cast<std::size_t>(row - 1)];
+    LineSelectShp->setGeometry(l->x() - 1, l->y(), l->width() + 2, l->height());
+    LineSelectShp->show();
+    LineSelectShp->raise();
+    l->setTransparent(false);
+}
+
+bool TZerbinForm::anyPanelVisible() const {
+    for (FloatingPanel* p : m_panels)
+        if (p->isVisible()) return true;
+    return false;
+}
+
+bool TZerbinForm::endSearchShowing() const {
+    for (FloatingPanel* p : m_panels)
+        if (p->endSearchShowing()) return true;
+    return false;
+}
+
+void TZerbinForm::dismissEndSearch() {
+    for (FloatingPanel* p : m_panels) p->hideEndSearch();
+}
+
+void TZerbinForm::togglePanel(int k) {
+    if (k < 1 || k > 6) return;
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    for (std::size_t j = 0; j < 6; ++j)
+        if (j != i && m_panels[j]->isVisible()) {
+            m_panels[j]->panel()->hide();
+            m_panels[j]->onClose();
+        }
+    FloatingPanel& p = *m_panels[i];
+    if (p.isVisible()) {
+        p.panel()->hide();
+        p.onClose();
+        return;
+    }
+    p.panel()->show();
+    p.panel()->raise();
+    p.panel()->setFocus();
+    p.hideEndSearch();
+    if (k == 1) m_list1->opened();
+    if (k == 2) QueryBox = 1;
+    if (k == 2) m_list2->opened();
+    if (k == 3) m_list3->opened();
+    if (k <= 4) {
+        p.caretTimer()->setInterval(600);
+        p.caretTimer()->start();
+        clearQueries();
+    } else {
+        Query.clear();
+        QueryB.clear();
+    }
+    m_barImg[i]->showFrame(TitlesImageList, k - 1);
+}
+
+void TZerbinForm::closeAllPanels() {
+    for (FloatingPanel* p : m_panels)
+        if (p->isVisible()) {
+            p->panel()->hide();
+            p->onClose();
+        }
+}
+
+void TZerbinForm::showQueries() {
+    if (QueryBox == 2) {
+        m_list2->queryB().setCaption(bytes(text::Convert3(QueryB.toStdString())));
+        return;
+    }
+    const QByteArray shown = bytes(text::Convert3(Query.toStdString()));
+    m_list1->query().setCaption(shown);
+    m_list2->query().setCaption(shown);
+    m_list3->query().setCaption(shown);
+}
+
+void TZerbinForm::clearQueries() {
+    Query.clear();
+    QueryB.clear();
+    dismissEndSearch();
+    m_list1->query().setCaption({});
+    m_list2->query().setCaption({});
+    m_list2->queryB().setCaption({});
+    m_list3->query().setCaption({});
+}
+
+void TZerbinForm::runPanelActions() {
+    if (m_panels[0]->isVisible()) m_list1->List1GoSearchLblClick();
+    if (m_panels[1]->isVisible()) {
+        if (QueryBox == 2) m_list2->List2GoSearchBLblClick();
+        else m_list2->List2GoSearchLblClick();
+    }
+    if (m_panels[2]->isVisible()) m_list3->List3GoSearchLblClick();
+}
+
+void TZerbinForm::FormKeyPress(char& ch) {
+    if (endSearchShowing()) return;
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 32) return;
+    if (ch == 'J' || ch == 'B' || ch == 'G' || ch == 'T' || ch == 'U' || ch == 'b') return;
+    // The limit of the box that takes the key.
+    int limit = 0;
+    const bool main = !(QueryBox == 2 && m_panels[1]->isVisible());
+    if (!main) limit = 108;
+    else if (m_panels[3]->isVisible()) limit = 235;
+    else if (m_panels[2]->isVisible()) limit = 97;
+    else if (QueryBox == 1 && m_panels[1]->isVisible()) limit = 97;
+    else if (m_panels[0]->isVisible()) limit = 164;
+    // With no query box open there is nothing to type into: the key is dropped without a beep.
+    if (limit == 0) return;
+    QByteArray& q = QueryBox == 2 ? QueryB : Query;
+    q.append(ch);
+    showQueries();
+    if (queryTextWidth(bytes(text::Convert3(q.toStdString()))) > limit) {
+        q.chop(1);
+        showQueries();
+        if (main) QApplication::beep();
+    }
+    ch = 0;
+}
+
+QRect TZerbinForm::focusRect(int k) const {
+    static constexpr std::array<QRect, 11> items{L::DoaaListLbl, L::SubjectListLbl, L::WordListLbl, L::searchLbl,
+                                                 L::SaveLbl,     L::PrintLbl,       L::BexolLbl,    L::PelvoniLbl,
+                                                 L::TravendilLbl, L::EnglishLbl,    L::ExitImg};
+    return k >= 1 && k <= 11 ? items[static_cast<std::size_t>(k - 1)] : QRect();
+}
+
+void TZerbinForm::SetCursorTitles() {
+    WheelTarget = wheel::None;
+    HideAllImages();
+    const QRect r = focusRect(KeyIndex);
+    if (r.isNull()) return;
+    ui::Pointer::instance().moveTo(mapToGlobal(r.topLeft()) + QPoint(r.width() / 2, r.height() / 2));
+}
+
+void TZerbinForm::EnterTitles() {
+    const QRect r = focusRect(KeyIndex);
+    if (r.isNull()) return;
+    const QPoint p = ui::Pointer::instance().pos() - mapToGlobal(QPoint(0, 0));
+    if (p.x() < r.left() || p.x() > r.left() + r.width() || p.y() < r.top() || p.y() > r.top() + r.height()) return;
+    if (KeyIndex <= 6) togglePanel(KeyIndex);
+    else if (KeyIndex <= 10) m_sharh->BexolLblClick(KeyIndex - 6);
+    else ExitImgClick();
+}
+
+void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool ctrlOnly = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const bool playing = ZerbinMP->mode() == media::Mode::Playing;
+    const int k = key;
+    key = 0;
+    switch (k) {
+    case Qt::Key_PageUp:
+        if (ctrl) m_sharh->view().pageStepUp();
+        else if (PageNum > 0) selectPage(PageNum - 1);
+        return;
+    case Qt::Key_PageDown:
+        if (ctrl) m_sharh->view().pageStepDown();
+        else if (PageNum + 1 < PagesListBox->count()) selectPage(PageNum + 1);
+        return;
+    case Qt::Key_Up:
+        if (ctrl) {
+            m_sharh->view().lineUp();
+        } else {
+            KeyIndex = KeyIndex == 1 ? 11 : KeyIndex - 1;
+            SetCursorTitles();
+        }
+        return;
+    case Qt::Key_Down:
+        if (ctrl) {
+            m_sharh->view().lineDown();
+        } else {
+            KeyIndex = KeyIndex == 11 ? 1 : KeyIndex + 1;
+            SetCursorTitles();
+        }
+        return;
+    case Qt::Key_Left:
+        if (ctrl) SelectNextDoaa();
+        return;
+    case Qt::Key_Right:
+        if (ctrl) SelectPreviousDoaa();
+        return;
+    case Qt::Key_Space:
+        if (anyPanelVisible()) {
+            key = k;  // typed into the query
+            return;
+        }
+        if (playing) PauseLbl->onClick(*PauseLbl);
+        else PlayLbl->onClick(*PlayLbl);
+        return;
+    case Qt::Key_Escape:
+        if (anyPanelVisible()) {
+            if (!Query.isEmpty() || !QueryB.isEmpty()) {
+                clearQueries();
+            } else {
+                closeAllPanels();
+                HideAllImages();
+            }
+        } else if (!ui::Pointer::instance().leftHeld()) {
+            Close();
+        }
+        return;
+    case Qt::Key_Backspace:
+        if (QueryBox == 2) QueryB.chop(1);
+        else Query.chop(1);
+        showQueries();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (endSearchShowing()) dismissEndSearch();
+        else if (anyPanelVisible()) runPanelActions();
+        else EnterTitles();
+        return;
+    case Qt::Key_F3:
+        if (!m_panels[3]->isVisible()) togglePanel(4);
+        return;
+    case Qt::Key_S:
+        if (ctrl) {
+            if (!m_panels[4]->isVisible()) togglePanel(5);
+            return;
+        }
+        break;
+    case Qt::Key_P:
+        if (ctrl) {
+            if (!m_panels[5]->isVisible()) togglePanel(6);
+            return;
+        }
+        break;
+    case Qt::Key_E:
+        if (ctrlOnly) {
+            if (m_sharh->selected() != CommentaryPane::kEnglish) m_sharh->BexolLblClick(CommentaryPane::kEnglish);
+            return;
+        }
+        break;
+    case Qt::Key_M:
+        // The music option does not change while the recitation plays.
+        if (ctrl && playing) return;
+        break;
+    default:
+        break;
+    }
+    key = k;
+    // Ctrl+M and Ctrl+T work the options' switches as on every screen; Esc has been handled above.
+    if (ctrl && (k == Qt::Key_M || k == Qt::Key_T)) TitleScreen::FormKeyDown(key, modifiers);
+}
+
+void TZerbinForm::wheelEvent(QWheelEvent* e) {
+    e->accept();
+    if (e->angleDelta().y() == 0 || !isOnTop()) return;
+    const bool up = e->angleDelta().y() > 0;
+    auto step = [up](readers::PagedLineView& v) {
+        if (up) v.lineUp();
+        else v.lineDown();
+    };
+    switch (WheelTarget) {
+    case wheel::Commentary: step(m_sharh->view()); break;
+    case wheel::Supplications: step(m_list1->view()); break;
+    case wheel::Subjects: step(m_list2->subjects()); break;
+    case wheel::SubSubjects: step(m_list2->subSubjects()); break;
+    case wheel::SubjectPlaces: step(m_list2->places()); break;
+    case wheel::Words: step(m_list3->words()); break;
+    case wheel::WordPlaces: step(m_list3->places()); break;
+    default: break;
+    }
+    e->accept();
+}
+
+void TZerbinForm::ExitImgMouseMove() {
+    KeyIndex = 11;
+    if (ExitTmr->enabled()) return;
+    HideAllImages();
+    ExitTmr->start();
+}
+
+void TZerbinForm::HideAllImages() {
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (!m_panels[k]) continue;
+        if (m_panels[k]->isVisible()) {
+            if (!m_barImg[k]->hasPicture()) m_barImg[k]->showFrame(TitlesImageList, static_cast<int>(k));
+        } else {
+            m_barImg[k]->clear();
+        }
+        m_panels[k]->hideImages();
+    }
+    // A term's balloon goes when the pointer moves on to anything else.
+    if (context().hints && !m_overlays.empty()) context().hints->hideHint();
+    TitleScreen::HideAllImages();
+}
+
+QJsonObject TZerbinForm::fields() const {
+    QJsonObject o = TitleScreen::fields();
+    o["DoaaNum"] = DoaaNum;
+    o["PageNum"] = PageNum;
+    o["PlayWanted"] = PlayWanted;
+    o["KeyIndex"] = KeyIndex;
+    o["WheelTarget"] = WheelTarget;
+    o["List1Top"] = m_list1->List1Top();
+    o["List1Row"] = List1Row;
+    o["List1Selected"] = QString::fromLatin1(m_list1->view().selected().toHex());
+    o["SharhTop"] = m_sharh->SharhTop();
+    o["SharhLines"] = static_cast<int>(m_sharh->SharhLines().size());
+    o["Sharh"] = m_sharh->selected();
+    o["Pages"] = PagesListBox->count();
+    o["QueryBox"] = QueryBox;
+    o["Query"] = QString::fromLatin1(Query);
+    o["QueryB"] = QString::fromLatin1(QueryB);
+    o["LabM"] = static_cast<int>(m_overlays.size());
+    o["WordNum"] = m_list3->WordNum;
+    o["OccurrenceNum"] = m_list3->OccurrenceNum;
+    o["SubjectNum"] = m_list2->SubjectNum;
+    QJsonArray panels;
+    for (FloatingPanel* p : m_panels) panels.append(p->isVisible());
+    o["Panels"] = panels;
+    return o;
+}
+
+}  // namespace book
