@@ -116,14 +116,12 @@ private:
     void dismissEndSearch();
     void runPanelActions();
     QRect focusRect(int k) const;
-    void ExitTmrTimer2();
 
     std::vector<std::string> m_titleLines;
     std::vector<QByteArray> m_titles;
     std::vector<QByteArray> m_matn;
     std::vector<std::string> m_mosTexts;
 
-    ui::Panel* BackPnl = nullptr;
     std::array<ui::TextLabel*, 4> ZerbinLbl{};
     ui::Shape* LineSelectShp = nullptr;
     ui::TextLabel* ZerbinTitleLbl = nullptr;

@@ -200,7 +200,6 @@ TEST_F(ReaderTest, DownAndUpWalkTheElevenFocusItemsWithWrap) {
     EXPECT_EQ(field("KeyIndex"), 1);
     key(Qt::Key_Up);
     EXPECT_EQ(field("KeyIndex"), 11);
-    // The pointer stands on the exit: Enter closes the screen.
     key(Qt::Key_Down);
     key(Qt::Key_Down);  // 2: the subject index button, the pointer on it
     key(Qt::Key_Return);
@@ -208,10 +207,18 @@ TEST_F(ReaderTest, DownAndUpWalkTheElevenFocusItemsWithWrap) {
     EXPECT_EQ(reader()->fields()["Panels"].toArray()[1].toBool(), true);
     // Moved off the focused control, Enter does nothing.
     key(Qt::Key_Escape);
-    key(Qt::Key_Escape);
-    ui::sendMove(reader(), QPoint(400, 590));
+    EXPECT_FALSE(get<ui::Panel>("List2Pnl")->isVisible());
+    ui::sendMove(get("BackImg"), QPoint(400, 590));
+    EXPECT_EQ(field("KeyIndex"), 2);
     key(Qt::Key_Return);
     EXPECT_FALSE(get<ui::Panel>("List2Pnl")->isVisible());
+    EXPECT_EQ(title->context().stack->top(), reader());
+    // Focus 11 is the exit: with the pointer put on it, Enter closes the screen.
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(field("KeyIndex"), 11);
+    key(Qt::Key_Return);
+    EXPECT_EQ(title->context().stack->top(), title->context().screen(3));
 }
 
 TEST_F(ReaderTest, EscClearsTheQueryThenClosesThePanelsThenTheScreen) {
