@@ -17,13 +17,18 @@
 #include "content/app_dir.h"
 #include "content/cursor_loader.h"
 #include "games/album_form.h"
+#include "games/elmee_form.h"
+#include "games/guess_number_form.h"
+#include "games/know_persons_form.h"
 #include "menus/emam_kavrel_form.h"
 #include "menus/map_form.h"
 #include "menus/maqeel_form.h"
 #include "menus/tataboq1_form.h"
 #include "menus/vaha_form.h"
+#include "readers/about_tolvane_form.h"
 #include "readers/just_list_form.h"
 #include "readers/story_form.h"
+#include "readers/titles_form.h"
 
 namespace app {
 namespace {
@@ -35,11 +40,8 @@ struct ShellDef {
     QSize size;
 };
 constexpr ShellDef kShells[] = {
-    {5, "S047", {800, 600}},
-    {10, "S062", {800, 600}},
-    {13, "S068", {800, 600}}, {14, "S080", {800, 600}}, {15, "S081", {800, 600}},
-    {16, "S082", {800, 600}}, {17, "S083", {800, 600}},
-    {20, "S092", {800, 600}},
+    {13, "S068", {800, 600}}, {15, "S081", {800, 600}},
+    {16, "S082", {800, 600}},
 };
 
 }  // namespace
@@ -93,8 +95,13 @@ void Title::createScreens() {
         else if (tag == 12) s = std::make_unique<menus::TTataboq1Form>(c);
         else if (tag == 22) s = std::make_unique<menus::TMapForm>(c);
         else if (tag == 9) s = std::make_unique<readers::TStoryForm>(c);
+        else if (tag == 5) s = std::make_unique<readers::TTitlesForm>(c);
+        else if (tag == 20) s = std::make_unique<readers::TAboutTolvaneForm>(c);
         else if (tag == 11) s = std::make_unique<readers::TJustListForm>(c);
         else if (tag == 18) s = std::make_unique<games::TAlbumForm>(c);
+        else if (tag == 17) s = std::make_unique<games::TGuessNumberForm>(c);
+        else if (tag == 10) s = std::make_unique<games::TElmeeForm>(c);
+        else if (tag == 14) s = std::make_unique<games::TKnowPersonsForm>(c);
         else
             for (const ShellDef& d : kShells)
                 if (d.tag == tag) s = std::make_unique<ShellScreen>(c, tag, d.background, d.size);

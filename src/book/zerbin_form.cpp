@@ -4,17 +4,20 @@
 #include <QJsonArray>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPrinter>
 #include <QWheelEvent>
 
 #include "book/book_index.h"
 #include "book/commentary_pane.h"
 #include "book/doaa_list_panel.h"
+#include "book/export_panel.h"
 #include "book/floating_panel.h"
 #include "book/glossary_terms.h"
 #include "book/layout/zerbin_form_layout.h"
 #include "book/layout/zerbin_list_panels_layout.h"
 #include "book/layout/zerbin_search_panels_layout.h"
 #include "book/query_box.h"
+#include "book/recitation.h"
 #include "book/subject_index_panel.h"
 #include "book/word_index_panel.h"
 #include "content/app_dir.h"
@@ -24,6 +27,7 @@
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
 #include "ui/pointer.h"
+#include "readers/playback_progress.h"
 
 #include <algorithm>
 
@@ -56,13 +60,6 @@ QImage playerFace(QSize size) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(201, 165, 74, 150));
     return img;
-}
-
-// hh:mm:ss.mmm, fields at fixed places, the separators not examined.
-qint64 markerToMs(const std::string& line) {
-    if (line.size() < 12) return 0;
-    auto num = [&](std::size_t at, std::size_t n) { return parseNumber(line.substr(at, n)).value_or(0); };
-    return ((num(0, 2) * 60LL + num(3, 2)) * 60LL + num(6, 2)) * 1000LL + num(9, 3);
 }
 
 }  // namespace
@@ -211,29 +208,13 @@ void TZerbinForm::buildRecitationBar() {
         i->showOwn(playerFace(i->size()));
         i->hide();
     }
-    // What the buttons do while a recitation is open; the recitation's own page following is not here.
-    auto press = [this](int tag) {
-        PlayImg->setVisible(tag == 1);
-        PauseImg->setVisible(tag == 2);
-        StopImg->setVisible(tag == 3);
-        if (DoaaNum == 0) return;
-        if (tag == 1) {
-            PlayWanted = true;
-            ZerbinMP->play();
-            if (context().music) context().music->StopMusic();
-        } else if (tag == 2) {
-            PlayWanted = false;
-            ZerbinMP->pause();
-        } else {
-            PlayWanted = false;
-            ZerbinMP->stop();
-            ZerbinMP->rewind();
-        }
-    };
     for (ui::ImageControl* b : {PlayLbl, PauseLbl, StopLbl})
-        b->onClick = [press](ui::Control& c) { press(c.tag()); };
+        b->onClick = [this](ui::Control& c) { PlayLblClick(c.tag()); };
     ScrolImg = area("ScrolImg", QRect(L::ScrolImg.topLeft(), QSize(0, L::ScrolImg.height())));
     ScrolLbl = area("ScrolLbl", L::ScrolLbl);
+    ScrolLbl->onMouseDown = [this](ui::Control&, const ui::MouseArgs& m) {
+        if (m.button == Qt::LeftButton) ScrolLblMouseDown(m.pos.x());
+    };
     CurrentTimeLbl = new ui::TextLabel(this, "CurrentTimeLbl", L::CurrentTimeLbl, ui::kTahoma, 11);
     TotalTimeLbl = new ui::TextLabel(this, "TotalTimeLbl", L::TotalTimeLbl, ui::kTahoma, 11);
     CurrentTimeLbl->setCaption("0");
@@ -241,7 +222,7 @@ void TZerbinForm::buildRecitationBar() {
     CoverLbl = new ui::Panel(this, "CoverLbl", L::CoverLbl);
     CoverLbl->setColor(QColor(0xDA, 0xDA, 0xDA));  // 14342874
     CoverLbl->hide();
-    MarkerTmr = new ui::Timer(this, "MarkerTmr", 100);
+    MarkerTmr = new ui::Timer(this, "MarkerTmr", 100, [this] { MarkerTmrTimer(); });
     ZerbinMP = context().media->createPlayer("ZerbinMP");
 }
 
@@ -280,6 +261,8 @@ void TZerbinForm::buildPanels() {
         m_ownPanels.push_back(std::make_unique<FloatingPanel>(this, s));
         m_panels[3 + k] = m_ownPanels.back().get();
     }
+    m_save = std::make_unique<ExportPanel>(*this, *m_panels[4], ExportPanel::Kind::Save);
+    m_print = std::make_unique<ExportPanel>(*this, *m_panels[5], ExportPanel::Kind::Print);
     for (std::size_t k = 0; k < 6; ++k) {
         const int n = static_cast<int>(k + 1);
         m_panels[k]->onClose = [this, k, n] {
@@ -303,6 +286,8 @@ void TZerbinForm::FormShow() {
     m_sharh->BexolLblClick(1);
     m_list1->view().setSelected({});
     m_list1->List1Lbl1MouseUp(2);
+    m_save->reset();
+    m_print->reset();
     for (std::size_t k = 0; k < 6; ++k) m_panels[k]->loadPicture(LoadPicture(QString("S%1").arg(127 + static_cast<int>(k))));
     TitleScreen::FormShow();
     Repaint();
@@ -347,25 +332,25 @@ void TZerbinForm::openSupplication(int n) {
 
     if (n != 0) {
         ZerbinMP->setFileName(QString::fromStdString(content::bookPath(state().AppDir, content::BookFile::Recitation, n).string()));
+        bool opened = false;
         try {
             ZerbinMP->open();
-            if (!PauseImg->isHidden()) ZerbinMP->pause();
+            opened = true;
+        } catch (const std::exception&) {
+            // A recitation that cannot be opened leaves the text readable.
+        }
+        if (opened) {
+            if (!PauseImg->isHidden()) ZerbinMP->pauseOnly();
             if (PlayWanted) {
                 ZerbinMP->play();
                 if (context().music) context().music->StopMusic();
             }
-        } catch (const std::exception&) {
-            // A recitation that cannot be opened leaves the text readable.
         }
-        QareeNameImg->showFrame(QareeNameImageList, 0);
+        ShowQaree();
         MarkerTimes.clear();
-        const qint64 d = (n == 45 || n == 47) ? 212 : 436;
         if (auto marks = content::tryReadLines(content::bookPath(state().AppDir, content::BookFile::Markers, n)))
-            for (const std::string& m : *marks) {
-                const qint64 t = markerToMs(m);
-                MarkerTimes.push_back(t - t / d);
-            }
-        MarkerTimes.push_back(ZerbinMP->length() - ZerbinMP->length() / d);
+            MarkerTimes = MarkerToSecond(*marks);
+        MarkerTimes.push_back(ZerbinMP->length());
         MarkerTmr->start();
         CoverLbl->hide();
     } else {
@@ -375,7 +360,7 @@ void TZerbinForm::openSupplication(int n) {
         ScrolImg->resize(0, ScrolImg->height());
         CurrentTimeLbl->setCaption({});
         TotalTimeLbl->setCaption({});
-        PauseLbl->onClick(*PauseLbl);
+        PlayLblClick(2);
         CoverLbl->show();
         CoverLbl->raise();
     }
@@ -458,7 +443,18 @@ void TZerbinForm::PagesListBoxClick() {
     if (selected < 0) return;
     PageNum = selected;
     PageNoLbl->setCaption(QByteArray::number(PageNum + 1));
-    if (DoaaNum != 0 && static_cast<std::size_t>(PageNum) < MarkerTimes.size()) ZerbinMP->setPosition(MarkerTimes[static_cast<std::size_t>(PageNum)]);
+    if (DoaaNum != 0) {
+        // A page without a readable marker keeps the recitation where it is.
+        const qint64 start = pageStart(MarkerTimes, PageNum, DoaaNum);
+        if (start != kNoMarker) {
+            ZerbinMP->setPosition(start);
+            if (!PauseImg->isHidden()) ZerbinMP->pauseOnly();
+            if (PlayWanted) {
+                ZerbinMP->play();
+                if (context().music) context().music->StopMusic();
+            }
+        }
+    }
     ShowMatn();
     PagesListBox->hide();
 }
@@ -485,7 +481,64 @@ void TZerbinForm::SelectPreviousDoaa() {
     m_list1->List1Lbl1MouseUp(DoaaNum - 1 - v.top() + 1);
 }
 
-void TZerbinForm::pauseRecitation() { PauseLbl->onClick(*PauseLbl); }
+void TZerbinForm::pauseRecitation() { PlayLblClick(2); }
+
+void TZerbinForm::PlayLblClick(int tag) {
+    PlayImg->hide();
+    PauseImg->hide();
+    StopImg->hide();
+    if (tag == 1) {
+        if (DoaaNum != 0) PlayWanted = true;
+        ZerbinMP->play();
+        if (context().music) context().music->StopMusic();
+        PlayImg->show();
+    } else if (tag == 2) {
+        if (DoaaNum != 0) PlayWanted = false;
+        // Pausing never resumes: an index choice or a search step on a paused recitation leaves it paused.
+        ZerbinMP->pauseOnly();
+        PauseImg->show();
+    } else if (tag == 3) {
+        if (DoaaNum != 0) PlayWanted = false;
+        ZerbinMP->stop();
+        ZerbinMP->rewind();
+        StopImg->show();
+        selectPage(0);
+    }
+}
+
+void TZerbinForm::MarkerTmrTimer() {
+    const media::Mode mode = ZerbinMP->mode();
+    if (mode == media::Mode::Playing && PlayImg->isHidden()) PlayLblClick(1);
+    else if (mode == media::Mode::Paused && PauseImg->isHidden()) PlayLblClick(2);
+    else if (mode == media::Mode::Stopped && StopImg->isHidden()) PlayLblClick(3);
+    const qint64 length = ZerbinMP->length();
+    const qint64 position = ZerbinMP->position();
+    TotalTimeLbl->setCaption(readers::timeText(length));
+    CurrentTimeLbl->setCaption(readers::timeText(position));
+    ScrolImg->resize(readers::progressWidth(position, length, kStripWidth), ScrolImg->height());
+    const int page = followedPage(MarkerTimes, position, DoaaNum, PageNum);
+    if (page >= 0 && page < PagesListBox->count()) {
+        PageNum = page;
+        PagesListBox->setSelected(page);
+        PageNoLbl->setCaption(QByteArray::number(page + 1));
+        ShowMatn();
+    }
+}
+
+void TZerbinForm::ScrolLblMouseDown(int x) {
+    if (DoaaNum == 0) return;
+    const qint64 length = ZerbinMP->length();
+    ScrolImg->resize(std::clamp(x, 0, kStripWidth), ScrolImg->height());
+    ZerbinMP->setPosition(readers::jumpPosition(x, length, kStripWidth));
+    ZerbinMP->play();
+    if (context().music) context().music->StopMusic();
+}
+
+void TZerbinForm::ShowQaree() {
+    const int frame = reciterFrame(DoaaNum);
+    if (frame == kNoReciter) QareeNameImg->clear();
+    else if (frame >= 0) QareeNameImg->showFrame(QareeNameImageList, frame);
+}
 
 void TZerbinForm::frameLine(int row) {
     if (row < 1 || row > 4) return;
@@ -582,6 +635,18 @@ void TZerbinForm::runPanelActions() {
         else m_list2->List2GoSearchLblClick();
     }
     if (m_panels[2]->isVisible()) m_list3->List3GoSearchLblClick();
+    if (m_panels[4]->isVisible()) m_save->GoLblClick();
+    if (m_panels[5]->isVisible()) m_print->GoLblClick();
+}
+
+const std::filesystem::path& TZerbinForm::appDir() const { return state().AppDir; }
+
+ui::Dialogs* TZerbinForm::dialogs() const { return context().dialogs.get(); }
+
+QPrinter& TZerbinForm::printer() {
+    if (context().options) return context().options->printer();
+    if (!m_ownPrinter) m_ownPrinter = std::make_unique<QPrinter>();
+    return *m_ownPrinter;
 }
 
 void TZerbinForm::FormKeyPress(char& ch) {

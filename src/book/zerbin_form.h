@@ -9,6 +9,7 @@
 #include <QColor>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ui/shape.h"
 #include "ui/text_label.h"
 
+class QPrinter;
 class QWheelEvent;
 
 namespace book {
@@ -29,6 +31,7 @@ class DoaaListPanel;
 class SubjectIndexPanel;
 class WordIndexPanel;
 class FloatingPanel;
+class ExportPanel;
 
 // Mouse-wheel targets of the reader.
 namespace wheel {
@@ -63,6 +66,13 @@ public:
     void EnterTitles();
     // Pause the recitation (a chosen place leaves it paused).
     void pauseRecitation();
+    // The recitation bar: Play (1), Pause (2), Stop (3) by the button's tag.
+    void PlayLblClick(int tag);
+    // The follower: keeps the state pictures true to the player, the times, the strip and the page.
+    void MarkerTmrTimer();
+    // A left press x pixels into the progress strip seeks there and plays.
+    void ScrolLblMouseDown(int x);
+    void ShowQaree();
     // Frames text row 1..4 in red on the label's silver background.
     void frameLine(int row);
     void togglePanel(int k);  // 1..6
@@ -95,6 +105,15 @@ public:
     // Clears both queries and their captions, and dismisses the end-of-search pictures.
     void clearQueries();
     ui::ImageList& goImages() { return ListsGoSearchImageList; }
+    ui::ImageList& checkImages() { return CheckImageList; }
+    ui::ImageList& buttonImages() { return ListsButtonsImageList; }
+    QImage dotPicture() const { return LoadPicture("S007"); }
+    const std::filesystem::path& appDir() const;
+    ui::Dialogs* dialogs() const;
+    // The printer the print panel prints on: the options screen's.
+    QPrinter& printer();
+    ExportPanel& savePanel() { return *m_save; }
+    ExportPanel& printPanel() { return *m_print; }
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
@@ -144,7 +163,7 @@ private:
     ui::Panel* CoverLbl = nullptr;
     ui::Timer* MarkerTmr = nullptr;
     std::unique_ptr<media::Player> ZerbinMP;
-    std::vector<qint64> MarkerTimes;
+    std::vector<qint64> MarkerTimes;  // marker times as stored (kNoMarker for unreadable lines), then the length
 
     ui::ImageList TitlesImageList{"TitlesImageList", QSize(85, 29)};
     ui::ImageList BookExitImageList{"ExitImageList", QSize(22, 22)};
@@ -159,6 +178,8 @@ private:
     std::unique_ptr<DoaaListPanel> m_list1;
     std::unique_ptr<SubjectIndexPanel> m_list2;
     std::unique_ptr<WordIndexPanel> m_list3;
+    std::unique_ptr<ExportPanel> m_save, m_print;
+    std::unique_ptr<QPrinter> m_ownPrinter;  // while there is no options screen
     std::vector<ui::TextLabel*> m_overlays;
 };
 

@@ -1,0 +1,116 @@
+// The save and print panels on the reader: the dialogs answered by a script, the file written (or not) and
+// the message for a path that cannot be written, the chosen set from the number chooser, and printing the
+// demo title to a PDF file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+
+#include "book/book_save.h"
+#include "book/export_panel.h"
+#include "reader_fixture.h"
+#include "readers/title_save_text.h"
+#include "text/export.h"
+#include "ui/dialogs.h"
+
+namespace book {
+namespace {
+
+class ExportPanelTest : public ReaderTest {
+protected:
+    void startScripted(const std::map<int, std::vector<std::string>>& files = {}) {
+        start(files);
+        auto d = std::make_unique<ui::ScriptedDialogs>();
+        dialogs = d.get();
+        title->context().dialogs = std::move(d);
+    }
+    QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    ui::ScriptedDialogs* dialogs = nullptr;
+};
+
+TEST_F(ExportPanelTest, CtrlSThenEnterSavesTheCurrentSupplication) {
+    startScripted({{101, {"\xC8\xC8\xC8"}}});
+    dialogs->nextSavePath = m_dir.filePath("doaa");
+    key(Qt::Key_S, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked, QStringList{"save"});
+    const QByteArray file = readFile(m_dir.filePath("doaa.txt"));
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(file.startsWith(QByteArray::fromStdString(readers::saveArabicProductLine() + "\r\n")));
+    EXPECT_TRUE(file.endsWith(QByteArray::fromStdString(text::SaveOthmaniString("\xC8\xC8\xC8") + "\r\n")));
+    EXPECT_FALSE(file.endsWith("\r\n\r\n"));
+}
+
+TEST_F(ExportPanelTest, ACancelledDialogWritesNothing) {
+    startScripted();
+    key(Qt::Key_S, Qt::ControlModifier);
+    reader()->savePanel().GoLblClick();
+    EXPECT_EQ(dialogs->asked, QStringList{"save"});
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({"*.txt"}).isEmpty());
+}
+
+TEST_F(ExportPanelTest, AnUnwritablePathGivesAMessage) {
+    startScripted();
+    dialogs->nextSavePath = m_dir.filePath("no/such/dir/out.txt");
+    reader()->savePanel().GoLblClick();
+    ASSERT_EQ(dialogs->asked.size(), 2);
+    EXPECT_TRUE(dialogs->asked[1].startsWith("message: ")) << dialogs->asked[1].toStdString();
+    EXPECT_TRUE(dialogs->asked[1].contains("no/such/dir/out.txt"));
+}
+
+TEST_F(ExportPanelTest, TheChosenSetComesFromTheNumberChooser) {
+    startScripted();
+    ExportPanel& p = reader()->savePanel();
+    p.ThisDoaaLblClick(2);
+    EXPECT_FALSE(get<ui::Panel>("List5NumsPnl")->isHidden());
+    EXPECT_TRUE(p.chosenSupplications().empty());
+    NumberGrid& grid = p.numbers();
+    ui::sendClick(&grid, grid.cellRect(40).center());
+    ui::sendClick(&grid, grid.cellRect(3).center());
+    ui::sendClick(&grid, grid.cellRect(12).center());
+    ui::sendClick(&grid, grid.cellRect(12).center());
+    EXPECT_EQ(p.chosenSupplications(), (std::vector<int>{3, 40}));
+    EXPECT_FALSE(caption("List5NumsLbl").isEmpty());
+    p.ThisDoaaLblClick(3);
+    EXPECT_TRUE(get<ui::Panel>("List5NumsPnl")->isHidden());
+    EXPECT_EQ(p.chosenSupplications().size(), 84u);
+    EXPECT_EQ(get("List5AllDoaaImg")->source(), "S007");
+    EXPECT_FALSE(get("List5ThisDoaaImg")->hasPicture());
+}
+
+TEST_F(ExportPanelTest, PartsToggleWithTheirCheckBoxes) {
+    startScripted();
+    ExportPanel& p = reader()->printPanel();
+    EXPECT_EQ(p.checks(), (PartChecks{true, false, false, false, false}));
+    click(get("List6Check3Lbl"));
+    click(get("List6Check1Lbl"));
+    EXPECT_EQ(p.checks(), (PartChecks{false, false, true, false, false}));
+    EXPECT_EQ(get("List6Check3Img")->source(), reader()->checkImages().pictureName() + "#1");
+}
+
+TEST_F(ExportPanelTest, PrintsTheDemoTitleToAPdfFile) {
+    startScripted();
+    QPrinter& printer = reader()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir.filePath("book.pdf");
+    printer.setOutputFileName(path);
+    ExportPanel& p = reader()->printPanel();
+    p.ThisDoaaLblClick(2);
+    p.numbers().toggle(1);
+    p.numbers().toggle(2);
+    p.Check1LblClick(2);
+    p.Check1LblClick(5);
+    key(Qt::Key_P, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    const QByteArray pdf = readFile(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    // Supplication 2's text starts a page of its own.
+    EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
+    if (qEnvironmentVariableIsSet("ZERBIN_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("ZERBIN_KEEP_PDF"));
+}
+
+}  // namespace
+}  // namespace book
