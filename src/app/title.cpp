@@ -77,34 +77,42 @@ void Title::loadFonts() {
     }
 }
 
+// The screen of a tag; the tags whose screen is not built yet show their background only.
+std::unique_ptr<TitleScreen> Title::createScreen(int tag) {
+    AppContext& c = m_context;
+    switch (tag) {
+    case 2: return std::make_unique<book::TZerbinForm>(c);
+    case 3: return std::make_unique<TMainForm>(c);
+    case 4: return std::make_unique<menus::TEmamKavrelForm>(c);
+    case 5: return std::make_unique<readers::TTitlesForm>(c);
+    case 6: return std::make_unique<menus::TMaQeelForm>(c);
+    case 7: return std::make_unique<TDemoForm>(c);
+    case 8: return std::make_unique<menus::TVahaForm>(c);
+    case 9: return std::make_unique<readers::TStoryForm>(c);
+    case 10: return std::make_unique<games::TElmeeForm>(c);
+    case 11: return std::make_unique<readers::TJustListForm>(c);
+    case 12: return std::make_unique<menus::TTataboq1Form>(c);
+    case 14: return std::make_unique<games::TKnowPersonsForm>(c);
+    case 17: return std::make_unique<games::TGuessNumberForm>(c);
+    case 18: return std::make_unique<games::TAlbumForm>(c);
+    case 19: return std::make_unique<TDialogForm>(c);
+    case 20: return std::make_unique<readers::TAboutTolvaneForm>(c);
+    case 21: return std::make_unique<TAboutProgramForm>(c);
+    case 22: return std::make_unique<menus::TMapForm>(c);
+    case 23: return std::make_unique<TOptionsForm>(c);
+    default:
+        for (const ShellDef& d : kShells)
+            if (d.tag == tag) return std::make_unique<ShellScreen>(c, tag, d.background, d.size);
+        return nullptr;
+    }
+}
+
 void Title::createScreens() {
     AppContext& c = m_context;
     c.screens.assign(23, nullptr);
     for (int tag : kCreationOrder) {
-        std::unique_ptr<TitleScreen> s;
         if (tag == 1) continue;  // the backdrop is the host, not a screen on the stack
-        if (tag == 3) s = std::make_unique<TMainForm>(c);
-        else if (tag == 7) s = std::make_unique<TDemoForm>(c);
-        else if (tag == 2) s = std::make_unique<book::TZerbinForm>(c);
-        else if (tag == 19) s = std::make_unique<TDialogForm>(c);
-        else if (tag == 21) s = std::make_unique<TAboutProgramForm>(c);
-        else if (tag == 23) s = std::make_unique<TOptionsForm>(c);
-        else if (tag == 4) s = std::make_unique<menus::TEmamKavrelForm>(c);
-        else if (tag == 6) s = std::make_unique<menus::TMaQeelForm>(c);
-        else if (tag == 8) s = std::make_unique<menus::TVahaForm>(c);
-        else if (tag == 12) s = std::make_unique<menus::TTataboq1Form>(c);
-        else if (tag == 22) s = std::make_unique<menus::TMapForm>(c);
-        else if (tag == 9) s = std::make_unique<readers::TStoryForm>(c);
-        else if (tag == 5) s = std::make_unique<readers::TTitlesForm>(c);
-        else if (tag == 20) s = std::make_unique<readers::TAboutTolvaneForm>(c);
-        else if (tag == 11) s = std::make_unique<readers::TJustListForm>(c);
-        else if (tag == 18) s = std::make_unique<games::TAlbumForm>(c);
-        else if (tag == 17) s = std::make_unique<games::TGuessNumberForm>(c);
-        else if (tag == 10) s = std::make_unique<games::TElmeeForm>(c);
-        else if (tag == 14) s = std::make_unique<games::TKnowPersonsForm>(c);
-        else
-            for (const ShellDef& d : kShells)
-                if (d.tag == tag) s = std::make_unique<ShellScreen>(c, tag, d.background, d.size);
+        std::unique_ptr<TitleScreen> s = createScreen(tag);
         c.screens[static_cast<std::size_t>(tag - 1)] = s.get();
         s->FormCreate();
         m_owned.push_back(std::move(s));

@@ -34,6 +34,7 @@ public:
 private:
     void loadFonts();
     void createScreens();
+    std::unique_ptr<TitleScreen> createScreen(int tag);
 
     AppContext m_context;
     std::unique_ptr<TBackForm> m_back;

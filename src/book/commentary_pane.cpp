@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "book/book_index.h"
-#include "book/english_layout.h"
+#include "readers/english_wrap.h"
 #include "book/layout/zerbin_form_layout.h"
 #include "content/app_dir.h"
 #include "content/line_file.h"
@@ -104,7 +104,7 @@ void CommentaryPane::BexolLblClick(int t) {
         const auto measure = [&fm](std::string_view s) {
             return fm.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
         };
-        lines = toBytes(wrapEnglish(content::readLines(file), L::EngRichEdit.width(), measure));
+        lines = toBytes(readers::wrapEnglish(content::readLines(file), L::EngRichEdit.width(), measure));
     } else {
         setGlyphFont(true);
         const auto index = content::tryReadLines(content::dataPath(m_appDir, kIndexFiles[static_cast<std::size_t>(t - 1)]));

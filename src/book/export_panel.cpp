@@ -7,7 +7,7 @@
 #include "app/options_form.h"
 #include "book/book_index.h"
 #include "book/book_print.h"
-#include "book/english_layout.h"
+#include "readers/english_wrap.h"
 #include "book/layout/zerbin_form_layout.h"
 #include "book/layout/zerbin_search_panels_layout.h"
 #include "book/zerbin_form.h"
@@ -173,7 +173,7 @@ void ExportPanel::print() {
     src.titles = m_form.titleLines();
     src.englishLines = [](const std::vector<std::string>& paragraphs) {
         const QFontMetrics fm(ui::titleFont(ui::kTahoma, 16));
-        return wrapEnglish(paragraphs, L::EngRichEdit.width(), [&fm](std::string_view s) {
+        return readers::wrapEnglish(paragraphs, L::EngRichEdit.width(), [&fm](std::string_view s) {
             return fm.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
         });
     };

@@ -1,5 +1,7 @@
 #include "readers/title_texts.h"
 
+#include "readers/english_wrap.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -41,42 +43,16 @@ std::vector<int> makeSayingOrder(std::mt19937& random) {
 int nextSaying(int index) { return index >= kSayings ? 1 : index + 1; }
 int previousSaying(int index) { return index <= 1 ? kSayings : index - 1; }
 
-namespace {
-
-// Pieces of a word that does not fit on a line of its own: as many characters as fit, at least one.
-void breakWord(const QByteArray& word, int maxWidth, const std::function<int(const QByteArray&)>& width,
-               std::vector<QByteArray>& out, QByteArray& rest) {
-    rest = word;
-    while (width(rest) > maxWidth && rest.size() > 1) {
-        int n = 1;
-        while (n < rest.size() && width(rest.left(n + 1)) <= maxWidth) ++n;
-        out.push_back(rest.left(n));
-        rest = rest.mid(n);
-    }
-}
-
-}  // namespace
-
 std::vector<QByteArray> wrapGreedy(const std::vector<QByteArray>& paragraphs, int maxWidth,
                                    const std::function<int(const QByteArray&)>& width) {
+    std::vector<std::string> lines;
+    for (const QByteArray& p : paragraphs) lines.emplace_back(p.constData(), static_cast<std::size_t>(p.size()));
+    const auto measure = [&width](std::string_view s) {
+        return width(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
+    };
     std::vector<QByteArray> out;
-    for (const QByteArray& paragraph : paragraphs) {
-        QByteArray line;
-        bool any = false;
-        for (const QByteArray& word : paragraph.split(' ')) {
-            if (word.isEmpty() && any) continue;  // runs of spaces break once
-            const QByteArray joined = any ? line + ' ' + word : word;
-            if (width(joined) <= maxWidth) {
-                line = joined;
-                any = true;
-                continue;
-            }
-            if (any) out.push_back(line);
-            breakWord(word, maxWidth, width, out, line);
-            any = true;
-        }
-        out.push_back(line);
-    }
+    for (const std::string& line : wrapEnglish(lines, maxWidth, measure))
+        out.emplace_back(line.data(), static_cast<qsizetype>(line.size()));
     return out;
 }
 

@@ -27,8 +27,7 @@ std::vector<int> makeSayingOrder(std::mt19937& random);
 int nextSaying(int index);
 int previousSaying(int index);
 
-// Each paragraph broken at spaces into lines no wider than maxWidth, as a word-wrapping box of that width
-// does; a word wider than the box alone is broken between characters. An empty paragraph is an empty line.
+// wrapEnglish (readers/english_wrap.h) for 8-bit text held in QByteArrays.
 std::vector<QByteArray> wrapGreedy(const std::vector<QByteArray>& paragraphs, int maxWidth,
                                    const std::function<int(const QByteArray&)>& width);
 

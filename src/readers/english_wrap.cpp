@@ -1,6 +1,6 @@
-#include "book/english_layout.h"
+#include "readers/english_wrap.h"
 
-namespace book {
+namespace readers {
 
 namespace {
 
@@ -17,6 +17,10 @@ void wrapParagraph(std::string_view p, int maxWidth, const std::function<int(std
         const std::size_t space = p.find(' ', i);
         const std::size_t end = space == std::string_view::npos ? p.size() : space;
         std::string_view word = p.substr(i, end - i);
+        if (word.empty() && !line.empty()) {  // a run of spaces breaks once
+            i = end + 1;
+            continue;
+        }
         const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
         if (width(candidate) <= maxWidth) {
             line = candidate;
@@ -49,4 +53,4 @@ std::vector<std::string> wrapEnglish(const std::vector<std::string>& paragraphs,
     return out;
 }
 
-}  // namespace book
+}  // namespace readers

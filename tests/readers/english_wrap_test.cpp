@@ -1,9 +1,9 @@
 // The translation's word wrap to the pane's width.
 #include <gtest/gtest.h>
 
-#include "book/english_layout.h"
+#include "readers/english_wrap.h"
 
-namespace book {
+namespace readers {
 namespace {
 
 const auto kChars = [](std::string_view s) { return static_cast<int>(s.size()); };
@@ -22,4 +22,4 @@ TEST(EnglishLayout, CutsAWordWiderThanTheLine) {
 }
 
 }  // namespace
-}  // namespace book
+}  // namespace readers
