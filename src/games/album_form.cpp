@@ -9,6 +9,7 @@
 #include "content/content_error.h"
 #include "games/layout/album_form_layout.h"
 #include "readers/playback_progress.h"
+#include "readers/progress_fill.h"
 #include "ui/error_report.h"
 
 namespace games {
@@ -20,18 +21,6 @@ namespace {
 constexpr int kPhotoTab = 1, kVideoTab = 2;
 
 QString photoName(int n) { return QString("S0%1").arg(n); }
-
-// The filled part of the progress bar: a gold rod, cut to the bar's width as it grows.
-QImage progressFill(QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0xF0, 0xD8, 0x8A));
-    g.setColorAt(0.5, QColor(0xC9, 0xA5, 0x4A));
-    g.setColorAt(1, QColor(0x8A, 0x6C, 0x26));
-    p.fillRect(img.rect(), g);
-    return img;
-}
 
 }  // namespace
 
@@ -85,7 +74,7 @@ TAlbumForm::TAlbumForm(app::AppContext& context) : TitleScreen(context, 18) {
         if (a.button == Qt::LeftButton) Play_PauseImgMouseUp();
     };
     ScrollImg = new ui::ImageControl(VideoPnl, "ScrollImg", L::ScrollImg);
-    ScrollImg->showOwn(progressFill(L::ScrollImg.size()));
+    ScrollImg->showOwn(readers::progressFill(L::ScrollImg.size()));
     ScrollLbl = new ui::TextLabel(VideoPnl, "ScrollLbl", L::ScrollLbl, ui::kTahoma, 8);
     ScrollLbl->onMouseDown = [this](ui::Control&, const ui::MouseArgs& a) {
         if (a.button == Qt::LeftButton) ScrollLblMouseDown(a.pos.x());

@@ -8,6 +8,7 @@
 #include "content/line_file.h"
 #include "readers/layout/just_list_form_layout.h"
 #include "readers/playback_progress.h"
+#include "readers/progress_fill.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
 
@@ -39,18 +40,6 @@ const ListKind* kindInfo(int kind) {
 const QColor kChosen{255, 0, 0};
 const QColor kHover{0, 0, 255};
 
-// The filled part of the progress bar: a gold rod, cut to the bar's width as it grows.
-QImage progressFill(QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(0xF0, 0xD8, 0x8A));
-    g.setColorAt(0.5, QColor(0xC9, 0xA5, 0x4A));
-    g.setColorAt(1, QColor(0x8A, 0x6C, 0x26));
-    p.fillRect(img.rect(), g);
-    return img;
-}
-
 }  // namespace
 
 TJustListForm::TJustListForm(app::AppContext& context) : TitleScreen(context, 11) {
@@ -71,7 +60,7 @@ TJustListForm::TJustListForm(app::AppContext& context) : TitleScreen(context, 11
         if (a.button == Qt::LeftButton) Play_PauseImgMouseUp();
     };
     ScrollImg = new ui::ImageControl(this, "ScrollImg", L::ScrollImg);
-    ScrollImg->showOwn(progressFill(L::ScrollImg.size()));
+    ScrollImg->showOwn(readers::progressFill(L::ScrollImg.size()));
     ScrollLbl = new ui::TextLabel(this, "ScrollLbl", L::ScrollLbl, ui::kTahoma, 8);
     ScrollLbl->onMouseDown = [this](ui::Control&, const ui::MouseArgs& a) {
         if (a.button == Qt::LeftButton) ScrollLblMouseDown(a.pos.x());
