@@ -890,24 +890,29 @@ void paintPhotoButton(QPainter& p, const QRectF& r, PhotoButton b, PlateState st
     }
 }
 
-QImage drawPhotoFrame(const PictureSpec& spec, PictureSet&) {
-    QImage img = newPicture(spec);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = img.rect();
+// The album's wooden frame: a warm gradient with a faint star lattice, the black window of the photo or video
+// with a gold edge, and a thin outer line.
+void paintAlbumFrame(QPainter& p, const QRectF& r, qreal latticeCell, const QRectF& window) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, QColor(0xFF5A3E18));
     g.setColorAt(0.5, QColor(0xFF8A6428));
     g.setColorAt(1, QColor(0xFF4A3212));
     p.fillRect(r, g);
-    paintStarLattice(p, r, 30, 0.25, QColor(palette::lightGold));
-    const QRectF photo = Al::ShowPhotoImg;
+    paintStarLattice(p, r, latticeCell, 0.25, QColor(palette::lightGold));
     p.setPen(QPen(QColor(palette::lightGold), 2));
     p.setBrush(QColor(0xFF000000));
-    p.drawRect(photo.adjusted(-2, -2, 2, 2));
+    p.drawRect(window.adjusted(-2, -2, 2, 2));
     p.setPen(QPen(QColor(palette::gold).darker(150), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+QImage drawPhotoFrame(const PictureSpec& spec, PictureSet&) {
+    QImage img = newPicture(spec);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = img.rect();
+    paintAlbumFrame(p, r, 30, QRectF(Al::ShowPhotoImg));
     // The bar of the photo buttons under the photo: the buttons rest disabled (the slide show runs); their
     // frames light them when it stops.
     const QRectF bar(Al::PreviousImg.left() - 10, Al::PreviousImg.top() - 5,
@@ -957,18 +962,7 @@ QImage drawVideoFrame(const PictureSpec& spec, PictureSet&) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = img.rect();
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, QColor(0xFF5A3E18));
-    g.setColorAt(0.5, QColor(0xFF8A6428));
-    g.setColorAt(1, QColor(0xFF4A3212));
-    p.fillRect(r, g);
-    paintStarLattice(p, r, 26, 0.25, QColor(palette::lightGold));
-    p.setPen(QPen(QColor(palette::lightGold), 2));
-    p.setBrush(QColor(0xFF000000));
-    p.drawRect(QRectF(Al::DisplayVideoPnl).adjusted(-2, -2, 2, 2));
-    p.setPen(QPen(QColor(palette::gold).darker(150), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    paintAlbumFrame(p, r, 26, QRectF(Al::DisplayVideoPnl));
     const QRectF bar(Al::Play_PauseImg.left() - 8, Al::Play_PauseImg.top() - 4,
                      Al::ScrollLbl.right() - Al::Play_PauseImg.left() + 20, 27);
     p.setPen(QPen(QColor(palette::gold), 1.0));
