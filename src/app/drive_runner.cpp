@@ -10,7 +10,9 @@
 
 #include "app/title.h"
 #include "app/title_screen.h"
+#include "media/fake_movie.h"
 #include "media/fake_player.h"
+#include "media/movie.h"
 #include "media/mode.h"
 #include "media/player.h"
 #include "ui/image_control.h"
@@ -155,6 +157,34 @@ QJsonObject DriveRunner::appState() const {
     return o;
 }
 
+// `media NAME …` for an animation (a Movie of the fake backend): `end` runs it to its last frame, `pos F` goes to
+// frame F, `mode playing|paused|stopped` plays or holds it. The answer gives the mode, the current frame as
+// "position", the frame count as "length", and the movie's file.
+bool DriveRunner::runMovieCommand(const DriveCommand& c, media::Movie& m, QJsonObject& a) {
+    auto* fake = qobject_cast<media::FakeMovie*>(&m);
+    if (!fake) {
+        answer(c, a, false, "media commands need the fake backend (--media fake)");
+        return true;
+    }
+    const QStringList& args = c.args;
+    const QString what = args[1];
+    if (what == "end") fake->finish();
+    else if (what == "pos" && args.size() > 2) fake->setFrameNum(args[2].toInt());
+    else if (what == "mode" && args.size() > 2 && (args[2] == "playing" || args[2] == "paused" || args[2] == "stopped"))
+        fake->setPlaying(args[2] == "playing");
+    else {
+        answer(c, a, false, "unknown media action " + what);
+        return true;
+    }
+    QCoreApplication::processEvents();
+    a["mode"] = m.isPlaying() ? "playing" : "stopped";
+    a["position"] = m.currentFrame();
+    a["length"] = m.totalFrames();
+    a["file"] = m.movie();
+    answer(c, a, true);
+    return true;
+}
+
 bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
     AppContext& ctx = m_title.context();
     const QStringList& args = c.args;
@@ -268,7 +298,10 @@ bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
     if (c.name == "media") {
         if (args.size() < 2) return fail("media needs a player and an action");
         media::Player* p = ctx.media->player(args[0]);
-        if (!p) return fail("there is no player " + args[0]);
+        if (!p) {
+            if (media::Movie* m = ctx.media->movie(args[0])) return runMovieCommand(c, *m, a);
+            return fail("there is no player " + args[0]);
+        }
         auto* fake = qobject_cast<media::FakePlayer*>(p);
         const QString what = args[1];
         if (!fake) return fail("media commands need the fake backend (--media fake)");

@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace media {
+class Movie;
+}
+
 namespace app {
 
 class Title;
@@ -30,6 +34,7 @@ private:
     void step();
     // Runs one command; returns false when it must be tried again later (wait-screen).
     bool run(const DriveCommand& c, QJsonObject& answer);
+    bool runMovieCommand(const DriveCommand& c, media::Movie& movie, QJsonObject& answer);
     void answer(const DriveCommand& c, QJsonObject a, bool ok, const QString& error = {});
     QWidget* control(const QString& name, QString* error) const;
     QJsonObject describe(QWidget* w) const;
