@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace app {
 
 Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& background)
@@ -40,7 +44,33 @@ namespace {
 // (v + 1 + (v >> 8)) >> 8 is v / 255 for the sums that occur here.
 void blend(const QRgb* s, QRgb* out, int n, const std::uint16_t* br, const std::uint16_t* bg, const std::uint16_t* bb,
            const std::uint16_t* a) {
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#ifdef __SSE2__
+    // Eight pixels a step in 16-bit lanes: every sum stays below 65536 (s·a + back·(255 − a) ≤ 255·255).
+    const __m128i low = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128(), round = _mm_set1_epi16(127),
+                  one = _mm_set1_epi16(1), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    auto channel = [&](__m128i p0, __m128i p1, int shift) {
+        return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(p0, shift), low), _mm_and_si128(_mm_srli_epi32(p1, shift), low));
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4));
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        auto mix = [&](__m128i c, const std::uint16_t* back) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + i));
+            return div255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), b), round));
+        };
+        const __m128i r = mix(channel(p0, p1, 16), br), g = mix(channel(p0, p1, 8), bg), b = mix(channel(p0, p1, 0), bb);
+        auto pack = [&](__m128i (*unpack)(__m128i, __m128i)) {
+            const __m128i r32 = unpack(r, zero), g32 = unpack(g, zero), b32 = unpack(b, zero);
+            return _mm_or_si128(_mm_or_si128(opaque, _mm_slli_epi32(r32, 16)), _mm_or_si128(_mm_slli_epi32(g32, 8), b32));
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack(_mm_unpacklo_epi16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), pack(_mm_unpackhi_epi16));
+    }
+#endif
+    for (; i < n; ++i) {
         const std::uint32_t p = s[i], k = a[i];
         const std::uint32_t r = ((p >> 16) & 0xFF) * k + br[i] + 127;
         const std::uint32_t g = ((p >> 8) & 0xFF) * k + bg[i] + 127;

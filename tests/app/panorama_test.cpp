@@ -1,0 +1,46 @@
+// The panorama layer against a plain per-pixel blend: clear, opaque and fading pixels, across the strip's wrap.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/panorama.h"
+
+namespace app {
+namespace {
+
+QImage noise(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(rng() % 256, rng() % 256, rng() % 256));
+    return img;
+}
+
+TEST(Panorama, DrawEqualsTheBlendOfTheWindowOverTheBackground) {
+    const QImage strip = noise(97, 5, 1), back = noise(40, 5, 2);
+    QImage mask(40, 5, QImage::Format_RGB32);
+    std::mt19937 rng(3);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 40; ++x) {
+            // Runs of clear and opaque pixels between fades, as a real mask has.
+            const int a = x < 6 ? 0 : x < 12 ? 255 : static_cast<int>(rng() % 256);
+            mask.setPixel(x, y, qRgb(0, 0, a));
+        }
+    const Panorama p(strip, mask, back);
+    QImage out;
+    for (int offset : {97, 60, 20, 3}) {  // the last ones wrap round the strip's end
+        p.draw(offset, out);
+        const QImage window = p.window(offset);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const int a = qBlue(mask.pixel(x, y));
+                const QRgb s = window.pixel(x, y), b = back.pixel(x, y);
+                auto mix = [a](int sv, int bv) { return (sv * a + bv * (255 - a) + 127) / 255; };
+                const QRgb expected = qRgb(mix(qRed(s), qRed(b)), mix(qGreen(s), qGreen(b)), mix(qBlue(s), qBlue(b)));
+                ASSERT_EQ(out.pixel(x, y), expected) << "offset " << offset << " at " << x << "," << y << " a " << a;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace app
