@@ -25,6 +25,12 @@ fs::path resolveAppDir(const AppDirCandidates& candidates, const TitleProbe& pro
     }
     if (!candidates.programDir.empty() && probe(candidates.programDir))
         return candidates.programDir;
+    // An installed tree moved elsewhere as a whole: <prefix>/bin/zerbin beside <prefix>/share/zerbin.
+    if (!candidates.programDir.empty()) {
+        const fs::path beside = candidates.programDir.parent_path() / "share" / "zerbin";
+        if (probe(beside))
+            return beside;
+    }
     if (!candidates.installedDir.empty() && probe(candidates.installedDir))
         return candidates.installedDir;
     throw ContentError("No title found: neither the program's directory (" + candidates.programDir.string() +

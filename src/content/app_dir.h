@@ -1,8 +1,9 @@
 #pragma once
 // AppDir: the title directory (the one holding Data/), and the paths of the numbered content files in it.
 //
-// The title directory is the one given by --data, else the program's own directory, else the installed
-// <prefix>/share/zerbin. An explicit --data that holds no Data/ is an error rather than a silent fallback.
+// The title directory is the one given by --data, else the program's own directory, else share/zerbin beside
+// the program's bin/ (an installed tree, wherever it was moved), else the installed <prefix>/share/zerbin.
+// An explicit --data that holds no Data/ is an error rather than a silent fallback.
 
 #include <filesystem>
 #include <functional>

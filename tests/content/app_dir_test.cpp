@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt,
                     {"/opt/zerbin/bin", "/usr/share/zerbin"},
                     fs::path("/opt/zerbin/bin")},
+        ResolveCase{"InstalledTreeBesideTheProgram",
+                    std::nullopt,
+                    {"/opt/zerbin/share/zerbin", "/usr/share/zerbin"},
+                    fs::path("/opt/zerbin/share/zerbin")},
         ResolveCase{"InstalledLast", std::nullopt, {"/usr/share/zerbin"}, fs::path("/usr/share/zerbin")},
         ResolveCase{"NoneFails", std::nullopt, {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
