@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "text/normalize.h"
+
 namespace app {
 
 struct AppState {
@@ -16,6 +18,11 @@ struct AppState {
     int Selection = 0;                // 1..9, the matching set
     int BackVariant = 0;              // 0..2
     int FeedbackKind = 0;             // 0..6
+    // The book search panel's exact-match mark. It is one switch for every search of the title: while it is
+    // set, DelHarakat keeps the alef variants apart (the list queries and the title searches included).
+    bool ExactMatch = false;
+
+    text::AlefMatching alefMatching() const { return ExactMatch ? text::AlefMatching::Exact : text::AlefMatching::Fold; }
 
     int historyTop() const { return ScreenHistory.empty() ? 0 : ScreenHistory.back(); }
 };
