@@ -12,7 +12,6 @@
 #include "app/main_form.h"
 #include "app/options_form.h"
 #include "app/screen_table.h"
-#include "app/shell_screen.h"
 #include "book/zerbin_form.h"
 #include "content/app_dir.h"
 #include "content/cursor_loader.h"
@@ -20,6 +19,9 @@
 #include "games/elmee_form.h"
 #include "games/guess_number_form.h"
 #include "games/know_persons_form.h"
+#include "games/tarkeeb_form.h"
+#include "games/tartib_form.h"
+#include "games/tataboq2_form.h"
 #include "menus/emam_kavrel_form.h"
 #include "menus/map_form.h"
 #include "menus/maqeel_form.h"
@@ -31,20 +33,6 @@
 #include "readers/titles_form.h"
 
 namespace app {
-namespace {
-
-// Backgrounds of the screens that show only their picture for now.
-struct ShellDef {
-    int tag;
-    const char* background;
-    QSize size;
-};
-constexpr ShellDef kShells[] = {
-    {13, "S068", {800, 600}}, {15, "S081", {800, 600}},
-    {16, "S082", {800, 600}},
-};
-
-}  // namespace
 
 Title::Title(const TitleOptions& options) {
     AppContext& c = m_context;
@@ -77,7 +65,7 @@ void Title::loadFonts() {
     }
 }
 
-// The screen of a tag; the tags whose screen is not built yet show their background only.
+// The screen of a tag.
 std::unique_ptr<TitleScreen> Title::createScreen(int tag) {
     AppContext& c = m_context;
     switch (tag) {
@@ -92,7 +80,10 @@ std::unique_ptr<TitleScreen> Title::createScreen(int tag) {
     case 10: return std::make_unique<games::TElmeeForm>(c);
     case 11: return std::make_unique<readers::TJustListForm>(c);
     case 12: return std::make_unique<menus::TTataboq1Form>(c);
+    case 13: return std::make_unique<games::TTataboq2Form>(c);
     case 14: return std::make_unique<games::TKnowPersonsForm>(c);
+    case 15: return std::make_unique<games::TTarkeebForm>(c);
+    case 16: return std::make_unique<games::TTartibForm>(c);
     case 17: return std::make_unique<games::TGuessNumberForm>(c);
     case 18: return std::make_unique<games::TAlbumForm>(c);
     case 19: return std::make_unique<TDialogForm>(c);
@@ -100,10 +91,7 @@ std::unique_ptr<TitleScreen> Title::createScreen(int tag) {
     case 21: return std::make_unique<TAboutProgramForm>(c);
     case 22: return std::make_unique<menus::TMapForm>(c);
     case 23: return std::make_unique<TOptionsForm>(c);
-    default:
-        for (const ShellDef& d : kShells)
-            if (d.tag == tag) return std::make_unique<ShellScreen>(c, tag, d.background, d.size);
-        return nullptr;
+    default: return nullptr;
     }
 }
 

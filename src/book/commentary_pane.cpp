@@ -8,6 +8,7 @@
 #include "book/layout/zerbin_form_layout.h"
 #include "content/app_dir.h"
 #include "content/line_file.h"
+#include "ui/error_report.h"
 #include "ui/glyph_text.h"
 
 namespace book {
@@ -100,14 +101,13 @@ void CommentaryPane::BexolLblClick(int t) {
         lines = blank;
     } else if (t == kEnglish) {
         setGlyphFont(false);
-        const QFontMetrics fm(ui::titleFont(ui::kTahoma, 16));
-        const auto measure = [&fm](std::string_view s) {
-            return fm.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
-        };
-        lines = toBytes(readers::wrapEnglish(content::readLines(file), L::EngRichEdit.width(), measure));
+        lines = toBytes(readers::wrapEnglish(content::readLines(file), L::EngRichEdit.width(), std::ref(m_englishWidth)));
     } else {
         setGlyphFont(true);
-        const auto index = content::tryReadLines(content::dataPath(m_appDir, kIndexFiles[static_cast<std::size_t>(t - 1)]));
+        const auto indexFile = content::dataPath(m_appDir, kIndexFiles[static_cast<std::size_t>(t - 1)]);
+        const auto index = content::tryReadLines(indexFile);
+        // Without its page index the commentary has no pages to show; the reader is told which file is at fault.
+        if (!index) ui::reportError(QString::fromStdString(indexFile.string() + ": the commentary's page index cannot be read."));
         const std::string indexLine =
             index && static_cast<std::size_t>(d) < index->size() ? (*index)[static_cast<std::size_t>(d)] : std::string();
         lines = toBytes(content::readLines(file));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "book/english_measure.h"
 #include "readers/paged_line_view.h"
 #include "ui/image_control.h"
 
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<readers::PagedLineView> m_view;
     std::array<ui::ImageControl*, 4> m_labels{};
     std::array<ui::ImageControl*, 4> m_marks{};
+    EnglishMeasure m_englishWidth;  // keeps the widths of the words it has measured
 };
 
 }  // namespace book

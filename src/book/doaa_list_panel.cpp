@@ -85,7 +85,7 @@ void DoaaListPanel::opened() {
 void DoaaListPanel::List1GoSearchLblClick() {
     const QByteArray q = m_query->label()->caption().trimmed();
     if (q.isEmpty() || m_panel->endSearchShowing()) return;
-    const int hit = findNextEntry(m_form.titleLines(), List1SearchPos, q.toStdString(), text::AlefMatching::Fold);
+    const int hit = findNextEntry(m_form.titleLines(), List1SearchPos, q.toStdString(), m_form.state().alefMatching());
     if (hit < 0) {
         m_panel->showEndSearch(m_form.endSearchPicture());
         List1SearchPos = -1;

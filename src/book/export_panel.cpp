@@ -151,7 +151,7 @@ void ExportPanel::GoLblClick() {
 void ExportPanel::save() {
     ui::Dialogs* dialogs = m_form.dialogs();
     if (!dialogs) return;
-    dialogs->saveFile(&m_form, QString(), "Windows Arabic Text Files (*.txt);;All Files (*.*)", [this](QString path) {
+    dialogs->saveFile(&m_form, QStringLiteral("Save Files (Zerbin)"), QString(), "Windows Arabic Text Files (*.txt);;All Files (*.*)", [this](QString path) {
         if (path.isEmpty()) return;
         // The default extension, as the save dialog adds it.
         if (QFileInfo(path).suffix().isEmpty()) path += ".txt";

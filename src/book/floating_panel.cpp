@@ -68,6 +68,7 @@ FloatingPanel::FloatingPanel(QWidget* screen, const Spec& spec) {
         if (!m_exitImg->hasPicture()) m_exitImg->showOwn(exitHover(m_exitImg->size()));
     };
     m_exitLbl->onClick = [this](ui::Control&) {
+        if (beforeExit && !beforeExit()) return;
         m_panel->hide();
         m_caretTmr->stop();
         if (onClose) onClose();
@@ -106,7 +107,9 @@ void FloatingPanel::showEndSearch(const QImage& picture) {
 }
 
 void FloatingPanel::hideEndSearch() {
-    if (m_endPnl) m_endPnl->hide();
+    if (!endSearchShowing()) return;
+    m_endPnl->hide();
+    if (onEndSearchHidden) onEndSearchHidden();
 }
 
 void FloatingPanel::hideImages() {

@@ -53,6 +53,8 @@ public:
     std::function<void()> onBackgroundClick;
     std::function<void()> onCaretTick;      // default: blink every caret
     std::function<void()> onHideImages;
+    std::function<bool()> beforeExit;       // the close button: false keeps the panel open
+    std::function<void()> onEndSearchHidden;  // the end-of-search picture was dismissed
 
 private:
     QString m_pictureName;

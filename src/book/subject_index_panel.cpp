@@ -220,7 +220,7 @@ void SubjectIndexPanel::placeRowUp(int row) {
 void SubjectIndexPanel::List2GoSearchLblClick() {
     const QByteArray q = m_query->label()->caption().trimmed();
     if (q.isEmpty() || m_panel->endSearchShowing()) return;
-    const int hit = findNextEntry(m_subjectNames, List2SearchPos, q.toStdString(), text::AlefMatching::Fold);
+    const int hit = findNextEntry(m_subjectNames, List2SearchPos, q.toStdString(), m_form.state().alefMatching());
     if (hit < 0) {
         m_panel->showEndSearch(m_form.endSearchPicture());
         List2SearchPos = -1;
@@ -236,7 +236,7 @@ void SubjectIndexPanel::List2GoSearchLblClick() {
 void SubjectIndexPanel::List2GoSearchBLblClick() {
     const QByteArray q = m_queryB->label()->caption().trimmed();
     if (q.isEmpty() || m_panel->endSearchShowing()) return;
-    const int hit = findNextEntry(m_subEntries, List2BSearchPos, q.toStdString(), text::AlefMatching::Fold, 4);
+    const int hit = findNextEntry(m_subEntries, List2BSearchPos, q.toStdString(), m_form.state().alefMatching(), 4);
     if (hit < 0) {
         m_panel->showEndSearch(m_form.endSearchPicture());
         List2BSearchPos = -1;

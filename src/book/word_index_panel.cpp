@@ -159,7 +159,7 @@ void WordIndexPanel::placeRowUp(int row) {
 void WordIndexPanel::List3GoSearchLblClick() {
     const QByteArray q = m_query->label()->caption().trimmed();
     if (q.isEmpty() || m_panel->endSearchShowing()) return;
-    const int hit = findNextEntry(m_words_, List3SearchPos, q.toStdString(), text::AlefMatching::Fold);
+    const int hit = findNextEntry(m_words_, List3SearchPos, q.toStdString(), m_form.state().alefMatching());
     if (hit < 0) {
         m_panel->showEndSearch(m_form.endSearchPicture());
         List3SearchPos = -1;

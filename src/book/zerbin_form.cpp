@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "book/book_index.h"
+#include "book/book_search_panel.h"
 #include "book/commentary_pane.h"
 #include "book/doaa_list_panel.h"
 #include "book/export_panel.h"
@@ -24,6 +25,7 @@
 #include "app/options_form.h"
 #include "content/line_file.h"
 #include "text/convert3.h"
+#include "ui/error_report.h"
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
 #include "ui/pointer.h"
@@ -68,7 +70,12 @@ TZerbinForm::TZerbinForm(app::AppContext& context) : TitleScreen(context, 2) {
     const auto dir = state().AppDir;
     m_titleLines = content::readLines(content::dataPath(dir, 184));
     for (const std::string& t : m_titleLines) m_titles.push_back(bytes(t));
-    m_mosTexts = content::tryReadLines(content::dataPath(dir, 189)).value_or(std::vector<std::string>{});
+    // Without the glossary the terms still show, without their explanations; the reader is told why.
+    try {
+        m_mosTexts = content::readLines(content::dataPath(dir, 189));
+    } catch (const std::exception& e) {
+        ui::reportError(QString::fromStdString(e.what()));
+    }
 
     makeBackground("S059");
     fillStrip(TitlesImageList, "S004");
@@ -258,9 +265,16 @@ void TZerbinForm::buildPanels() {
         s.rect = rest[k].second;
         s.picture = QString("S%1").arg(130 + static_cast<int>(k));
         s.exit = L::List4ExitLbl;
+        if (k == 0) {
+            s.endSearch = L::List4EndSearchPnl;
+            s.carets = {L::List4CursorPnl};
+            s.caretNames = {"List4CursorPnl"};
+        }
         m_ownPanels.push_back(std::make_unique<FloatingPanel>(this, s));
         m_panels[3 + k] = m_ownPanels.back().get();
     }
+    m_search = std::make_unique<BookSearchPanel>(*this, *m_panels[3]);
+    m_sharh->onHideHighlights = [this] { m_search->hideSharhHits(); };
     m_save = std::make_unique<ExportPanel>(*this, *m_panels[4], ExportPanel::Kind::Save);
     m_print = std::make_unique<ExportPanel>(*this, *m_panels[5], ExportPanel::Kind::Print);
     for (std::size_t k = 0; k < 6; ++k) {
@@ -269,6 +283,7 @@ void TZerbinForm::buildPanels() {
             m_panels[k]->caretTimer()->stop();
             m_barImg[k]->clear();
             if (n == 2) m_list2->closed();
+            if (n == 4) m_search->closed();
         };
         if (n > 3) m_panels[k]->onBackgroundMove = [this] { WheelTarget = wheel::None; };
     }
@@ -286,6 +301,7 @@ void TZerbinForm::FormShow() {
     m_sharh->BexolLblClick(1);
     m_list1->view().setSelected({});
     m_list1->List1Lbl1MouseUp(2);
+    m_search->reset();
     m_save->reset();
     m_print->reset();
     for (std::size_t k = 0; k < 6; ++k) m_panels[k]->loadPicture(LoadPicture(QString("S%1").arg(127 + static_cast<int>(k))));
@@ -326,9 +342,13 @@ void TZerbinForm::openSupplication(int n) {
     const std::string title = static_cast<std::size_t>(n) < m_titleLines.size() ? m_titleLines[static_cast<std::size_t>(n)] : std::string();
     ZerbinTitleLbl->setCaption(bytes(titleCaption(title, n)));
     m_matn.clear();
-    // A text file that cannot be read leaves an empty supplication rather than a half-opened one.
-    if (auto lines = content::tryReadLines(content::bookPath(state().AppDir, content::BookFile::Text, n)))
-        for (const std::string& l : *lines) m_matn.push_back(bytes(l));
+    // A text file that cannot be read leaves an empty supplication rather than a half-opened one, and says so.
+    try {
+        for (const std::string& l : content::readLines(content::bookPath(state().AppDir, content::BookFile::Text, n)))
+            m_matn.push_back(bytes(l));
+    } catch (const std::exception& e) {
+        ui::reportError(QString::fromStdString(e.what()));
+    }
 
     if (n != 0) {
         ZerbinMP->setFileName(QString::fromStdString(content::bookPath(state().AppDir, content::BookFile::Recitation, n).string()));
@@ -336,8 +356,9 @@ void TZerbinForm::openSupplication(int n) {
         try {
             ZerbinMP->open();
             opened = true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // A recitation that cannot be opened leaves the text readable.
+            ui::reportError(QString::fromStdString(e.what()));
         }
         if (opened) {
             if (!PauseImg->isHidden()) ZerbinMP->pauseOnly();
@@ -348,8 +369,11 @@ void TZerbinForm::openSupplication(int n) {
         }
         ShowQaree();
         MarkerTimes.clear();
-        if (auto marks = content::tryReadLines(content::bookPath(state().AppDir, content::BookFile::Markers, n)))
-            MarkerTimes = MarkerToSecond(*marks);
+        try {
+            MarkerTimes = MarkerToSecond(content::readLines(content::bookPath(state().AppDir, content::BookFile::Markers, n)));
+        } catch (const std::exception& e) {
+            ui::reportError(QString::fromStdString(e.what()));
+        }
         MarkerTimes.push_back(ZerbinMP->length());
         MarkerTmr->start();
         CoverLbl->hide();
@@ -363,6 +387,7 @@ void TZerbinForm::openSupplication(int n) {
         PlayLblClick(2);
         CoverLbl->show();
         CoverLbl->raise();
+        raisePanels();
     }
 
     const int pages = pageCount(static_cast<int>(m_matn.size()));
@@ -396,6 +421,13 @@ void TZerbinForm::ShowMatn() {
     }
     const int s = m_sharh->selected();
     if (s >= 1 && s <= 3) m_sharh->BexolLblClick(s);
+    // The term overlays of the page stay under an open panel (the search turns pages under it).
+    raisePanels();
+}
+
+void TZerbinForm::raisePanels() {
+    for (FloatingPanel* p : m_panels)
+        if (p && p->isVisible()) p->panel()->raise();
 }
 
 void TZerbinForm::MosLab(int page, int row) {
@@ -441,6 +473,7 @@ void TZerbinForm::selectPage(int page) {
 void TZerbinForm::PagesListBoxClick() {
     const int selected = PagesListBox->selected();
     if (selected < 0) return;
+    m_search->hideTextHits();
     PageNum = selected;
     PageNoLbl->setCaption(QByteArray::number(PageNum + 1));
     if (DoaaNum != 0) {
@@ -468,6 +501,7 @@ void TZerbinForm::SelectNextDoaa() {
     m_list1->ShowList1();
     m_list1->List1Percent();
     m_list1->List1Lbl1MouseUp(DoaaNum + 1 - v.top() + 1);
+    m_search->supplicationChanged();
 }
 
 void TZerbinForm::SelectPreviousDoaa() {
@@ -479,6 +513,7 @@ void TZerbinForm::SelectPreviousDoaa() {
     m_list1->ShowList1();
     m_list1->List1Percent();
     m_list1->List1Lbl1MouseUp(DoaaNum - 1 - v.top() + 1);
+    m_search->supplicationChanged();
 }
 
 void TZerbinForm::pauseRecitation() { PlayLblClick(2); }
@@ -588,6 +623,7 @@ void TZerbinForm::togglePanel(int k) {
     if (k == 2) QueryBox = 1;
     if (k == 2) m_list2->opened();
     if (k == 3) m_list3->opened();
+    if (k == 4) m_search->opened();
     if (k <= 4) {
         p.caretTimer()->setInterval(600);
         p.caretTimer()->start();
@@ -616,6 +652,7 @@ void TZerbinForm::showQueries() {
     m_list1->query().setCaption(shown);
     m_list2->query().setCaption(shown);
     m_list3->query().setCaption(shown);
+    m_search->query().setCaption(shown);
 }
 
 void TZerbinForm::clearQueries() {
@@ -626,6 +663,8 @@ void TZerbinForm::clearQueries() {
     m_list2->query().setCaption({});
     m_list2->queryB().setCaption({});
     m_list3->query().setCaption({});
+    m_search->query().setCaption({});
+    m_search->clearEnglish();
 }
 
 void TZerbinForm::runPanelActions() {
@@ -635,6 +674,7 @@ void TZerbinForm::runPanelActions() {
         else m_list2->List2GoSearchLblClick();
     }
     if (m_panels[2]->isVisible()) m_list3->List3GoSearchLblClick();
+    if (m_panels[3]->isVisible()) m_search->List4GoSearchLblClick(false);
     if (m_panels[4]->isVisible()) m_save->GoLblClick();
     if (m_panels[5]->isVisible()) m_print->GoLblClick();
 }
@@ -651,8 +691,14 @@ QPrinter& TZerbinForm::printer() {
 
 void TZerbinForm::FormKeyPress(char& ch) {
     if (endSearchShowing()) return;
+    // The English query is typed into its own edit box.
+    if (m_search->EnglishQuery() && m_panels[3]->isVisible()) return;
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c < 32) return;
+    if (ch == ' ' && m_panels[3]->isVisible() && m_search->numbersVisible()) {
+        ch = 0;
+        return;
+    }
     if (ch == 'J' || ch == 'B' || ch == 'G' || ch == 'T' || ch == 'U' || ch == 'b') return;
     // The limit of the box that takes the key.
     int limit = 0;
@@ -732,10 +778,13 @@ void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
         }
         return;
     case Qt::Key_Left:
-        if (ctrl) SelectNextDoaa();
-        return;
     case Qt::Key_Right:
-        if (ctrl) SelectPreviousDoaa();
+        if (ctrl) {
+            if (k == Qt::Key_Left) SelectNextDoaa();
+            else SelectPreviousDoaa();
+        } else if (m_search->EnglishQuery() && m_panels[3]->isVisible()) {
+            key = k;  // moves the English edit box's cursor
+        }
         return;
     case Qt::Key_Space:
         if (anyPanelVisible()) {
@@ -746,8 +795,10 @@ void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
         else PlayLbl->onClick(*PlayLbl);
         return;
     case Qt::Key_Escape:
+        // A pending search run is only cancelled by the first Esc.
+        if (m_search->cancelRun()) return;
         if (anyPanelVisible()) {
-            if (!Query.isEmpty() || !QueryB.isEmpty()) {
+            if (!Query.isEmpty() || !QueryB.isEmpty() || m_search->englishTyped()) {
                 clearQueries();
             } else {
                 closeAllPanels();
@@ -758,6 +809,10 @@ void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
         }
         return;
     case Qt::Key_Backspace:
+        if (m_search->EnglishQuery() && m_panels[3]->isVisible()) {
+            key = k;  // the edit box takes it
+            return;
+        }
         if (QueryBox == 2) QueryB.chop(1);
         else Query.chop(1);
         showQueries();
@@ -865,6 +920,7 @@ QJsonObject TZerbinForm::fields() const {
     o["WordNum"] = m_list3->WordNum;
     o["OccurrenceNum"] = m_list3->OccurrenceNum;
     o["SubjectNum"] = m_list2->SubjectNum;
+    m_search->addFields(o);
     QJsonArray panels;
     for (FloatingPanel* p : m_panels) panels.append(p->isVisible());
     o["Panels"] = panels;

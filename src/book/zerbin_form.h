@@ -32,6 +32,7 @@ class SubjectIndexPanel;
 class WordIndexPanel;
 class FloatingPanel;
 class ExportPanel;
+class BookSearchPanel;
 
 // Mouse-wheel targets of the reader.
 namespace wheel {
@@ -107,6 +108,7 @@ public:
     ui::ImageList& goImages() { return ListsGoSearchImageList; }
     ui::ImageList& checkImages() { return CheckImageList; }
     ui::ImageList& buttonImages() { return ListsButtonsImageList; }
+    ui::ImageList& enImages() { return EnImageList; }
     QImage dotPicture() const { return LoadPicture("S007"); }
     const std::filesystem::path& appDir() const;
     ui::Dialogs* dialogs() const;
@@ -114,6 +116,7 @@ public:
     QPrinter& printer();
     ExportPanel& savePanel() { return *m_save; }
     ExportPanel& printPanel() { return *m_print; }
+    BookSearchPanel& searchPanel() { return *m_search; }
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
@@ -131,6 +134,7 @@ private:
     void MosLab(int page, int row);
     void RemoveMos();
     bool anyPanelVisible() const;
+    void raisePanels();
     bool endSearchShowing() const;
     void dismissEndSearch();
     void runPanelActions();
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<SubjectIndexPanel> m_list2;
     std::unique_ptr<WordIndexPanel> m_list3;
     std::unique_ptr<ExportPanel> m_save, m_print;
+    std::unique_ptr<BookSearchPanel> m_search;
     std::unique_ptr<QPrinter> m_ownPrinter;  // while there is no options screen
     std::vector<ui::TextLabel*> m_overlays;
 };

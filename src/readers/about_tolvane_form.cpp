@@ -29,6 +29,12 @@ TopicReader::Geometry readerGeometry() {
     g.SavePnl = L::SavePnl;
     g.PrintPnl = L::PrintPnl;
     g.print = kMakerPrint;
+    g.SearchPnl = L::SearchPnl;
+    g.EndSearchPnl = L::EndSearchPnl;
+    g.SearchShp1Top = L::SearchShp1Top;
+    g.SearchShp2Top = L::SearchShp2Top;
+    // Arabic queries only; the notice is just dismissed; Home and End act while searching.
+    g.homeEndWhileSearching = true;
     return g;
 }
 

@@ -26,10 +26,12 @@ void wrapParagraph(std::string_view p, int maxWidth, const std::function<int(std
             line = candidate;
         } else {
             if (!line.empty()) flush();
-            // A word that does not fit a line of its own is cut where the line is full.
-            while (!word.empty() && width(word) > maxWidth) {
+            // A word that does not fit a line of its own is cut where the line is full. Only prefixes up to one
+            // character past the row are measured: a damaged file's endless word must not cost its length squared.
+            while (!word.empty()) {
                 std::size_t n = 1;
                 while (n < word.size() && width(word.substr(0, n + 1)) <= maxWidth) ++n;
+                if (n == word.size() && (n > 1 || width(word) <= maxWidth)) break;
                 out.emplace_back(word.substr(0, n));
                 word.remove_prefix(n);
             }

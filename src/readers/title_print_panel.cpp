@@ -6,32 +6,22 @@
 #include "app/options_form.h"
 #include "app/title_screen.h"
 #include "readers/layout/title_panels_layout.h"
+#include "readers/panel_looks.h"
 #include "ui/error_report.h"
 
 namespace readers {
 
 namespace P = layout::TitlePanels;
 
-namespace {
-
-QImage closeLight(QSize size) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xE8, 0xC5, 0x6A), 1.5));
-    p.drawEllipse(QRectF(img.rect()).adjusted(1, 1, -1, -1));
-    return img;
-}
-
-}  // namespace
-
 TitlePrintPanel::TitlePrintPanel(app::TitleScreen& screen, const QRect& where, std::function<TitlePrintInput()> input,
                                  const PrintGeometry& geometry)
     : m_screen(screen), m_input(std::move(input)), m_geometry(geometry) {
     PrintPnl = new ui::Panel(&screen, "PrintPnl", where);
-    PrintPnl->setDraggable(true, QRect(QPoint(0, 0), screen.size()).adjusted(8, 8, -8, -8));
-    PrintPnl->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
+    m_drag = PanelDrag(PrintPnl);
+    PrintPnl->onMouseDown = [this](ui::Control&, const ui::MouseArgs& a) { m_drag.press(a); };
+    PrintPnl->onMouseUp = [this](ui::Control&, const ui::MouseArgs& a) { m_drag.release(a); };
+    PrintPnl->onMouseMove = [this](ui::Control&, const ui::MouseArgs& a) {
+        m_drag.move(a);
         hideImages();
         if (onBackgroundMove) onBackgroundMove();
     };
@@ -67,7 +57,7 @@ TitlePrintPanel::TitlePrintPanel(app::TitleScreen& screen, const QRect& where, s
 
     PrintExitImg = new ui::ImageControl(PrintPnl, "PrintExitLbl", P::PrintExitLbl);
     PrintExitImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
-        if (!PrintExitImg->hasPicture()) PrintExitImg->showOwn(closeLight(PrintExitImg->size()));
+        if (!PrintExitImg->hasPicture()) PrintExitImg->showOwn(closeButtonLight(PrintExitImg->size()));
     };
     PrintExitImg->onClick = [this](ui::Control&) { close(); };
 
@@ -89,6 +79,7 @@ void TitlePrintPanel::open() {
 }
 
 void TitlePrintPanel::close() {
+    m_drag.cancel();
     PrintPnl->hide();
     hideImages();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "readers/panel_drag.h"
 #include "readers/title_print_text.h"
 #include "ui/image_control.h"
 #include "ui/image_list.h"
@@ -52,6 +53,7 @@ private:
     ui::ImageControl* PrintSettingImg;
     ui::ImageControl* PrintExitImg;
     ui::ImageList m_buttons{"ButtonsImageList", QSize(93, 27)};
+    PanelDrag m_drag;
 };
 
 }  // namespace readers

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QPainter>
 
 #include "app/title_screen.h"
 #include "readers/layout/title_panels_layout.h"
+#include "readers/panel_looks.h"
 #include "readers/text_export.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
@@ -15,21 +15,6 @@ namespace readers {
 
 namespace P = layout::TitlePanels;
 
-namespace {
-
-// The close button's hover look: a light ring around the cross the background draws.
-QImage closeLight(QSize size) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xE8, 0xC5, 0x6A), 1.5));
-    p.drawEllipse(QRectF(img.rect()).adjusted(1, 1, -1, -1));
-    return img;
-}
-
-}  // namespace
-
 QString withTextExtension(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + ".txt" : path;
 }
@@ -37,9 +22,11 @@ QString withTextExtension(const QString& path) {
 TitleSavePanel::TitleSavePanel(app::TitleScreen& screen, const QRect& where, std::function<TitleSaveInput()> input)
     : m_screen(screen), m_input(std::move(input)) {
     SavePnl = new ui::Panel(&screen, "SavePnl", where);
-    // Dragging keeps the panel 8 pixels inside the screen.
-    SavePnl->setDraggable(true, QRect(QPoint(0, 0), screen.size()).adjusted(8, 8, -8, -8));
-    SavePnl->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
+    m_drag = PanelDrag(SavePnl);
+    SavePnl->onMouseDown = [this](ui::Control&, const ui::MouseArgs& a) { m_drag.press(a); };
+    SavePnl->onMouseUp = [this](ui::Control&, const ui::MouseArgs& a) { m_drag.release(a); };
+    SavePnl->onMouseMove = [this](ui::Control&, const ui::MouseArgs& a) {
+        m_drag.move(a);
         hideImages();
         if (onBackgroundMove) onBackgroundMove();
     };
@@ -72,7 +59,7 @@ TitleSavePanel::TitleSavePanel(app::TitleScreen& screen, const QRect& where, std
 
     SaveExitImg = new ui::ImageControl(SavePnl, "SaveExitLbl", P::SaveExitLbl);
     SaveExitImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
-        if (!SaveExitImg->hasPicture()) SaveExitImg->showOwn(closeLight(SaveExitImg->size()));
+        if (!SaveExitImg->hasPicture()) SaveExitImg->showOwn(closeButtonLight(SaveExitImg->size()));
     };
     SaveExitImg->onClick = [this](ui::Control&) { close(); };
 
@@ -88,6 +75,7 @@ void TitleSavePanel::open() {
 }
 
 void TitleSavePanel::close() {
+    m_drag.cancel();
     SavePnl->hide();
     hideImages();
 }
@@ -106,7 +94,7 @@ void TitleSavePanel::hideImages() {
 
 void TitleSavePanel::GoSaveLblClick() {
     const QString filter = QStringLiteral("Windows Arabic Text Files (*.txt);;All Files (*)");
-    m_screen.context().dialogs->saveFile(&m_screen, QDir::homePath(), filter, [this](const QString& chosen) {
+    m_screen.context().dialogs->saveFile(&m_screen, QStringLiteral("Save Files (Zerbin)"), QDir::homePath(), filter, [this](const QString& chosen) {
         if (chosen.isEmpty()) return;
         const QFont font = ui::titleFont(ui::kTahomaGlyphs, 16);
         const QFontMetrics metrics(font);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "readers/panel_drag.h"
 #include "readers/title_save_text.h"
 #include "ui/image_control.h"
 #include "ui/image_list.h"
@@ -47,6 +48,7 @@ private:
     ui::ImageControl* GoSaveImg;
     ui::ImageControl* SaveExitImg;
     ui::ImageList m_buttons{"ButtonsImageList", QSize(93, 27)};
+    PanelDrag m_drag;
 };
 
 // A name typed without an extension gets ".txt".

@@ -34,6 +34,12 @@ TopicReader::Geometry readerGeometry() {
     g.SavePnl = L::SavePnl;
     g.PrintPnl = L::PrintPnl;
     g.print = kSayingsPrint;
+    g.SearchPnl = L::SearchPnl;
+    g.EndSearchPnl = L::EndSearchPnl;
+    g.SearchShp1Top = L::SearchShp1Top;
+    g.SearchShp2Top = L::SearchShp2Top;
+    g.englishQuery = true;
+    g.noticeJumps = true;
     return g;
 }
 
@@ -178,6 +184,7 @@ void TTitlesForm::englishRows() {
 
 void TTitlesForm::EnglishImgClick() {
     EnglishMode = !EnglishMode;
+    searchPanel().hideOutlines();
     if (EnglishMode) {
         englishRows();
         setPage(englishPage());

@@ -27,6 +27,7 @@ public:
     QJsonObject fields() const override;
 
     void EnglishImgClick();
+    bool englishShown() const override { return EnglishMode; }
     void MakeRandom();
     void SelectHadith();
     void SwTimerTimer();

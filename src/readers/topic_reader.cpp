@@ -45,6 +45,7 @@ TopicReader::TopicReader(app::AppContext& context, int tag, const Geometry& g) :
     m_matn->plainColour = [this] { return textColour(); };
     m_matn->onHoverReset = [this] { HideAllImages(); };
     m_matn->onRowMove = [this](int row) { WheelTarget = row > 0 ? wheel::Text : wheel::None; };
+    m_matn->onLineStepReleased = [this] { m_search->hideOutlines(); };
 
     m_save = std::make_unique<TitleSavePanel>(*this, g.SavePnl, [this] { return saveInput(); });
     m_save->onBackgroundMove = [this] {
@@ -58,8 +59,21 @@ TopicReader::TopicReader(app::AppContext& context, int tag, const Geometry& g) :
     makeIconButton(SearchImg, "SearchImg", g.SearchImg, 6);
     SaveImg->onClick = [this](ui::Control&) { SaveImgClick(); };
     PrintImg->onClick = [this](ui::Control&) { PrintImgClick(); };
+    SearchImg->onClick = [this](ui::Control&) { SearchImgClick(); };
     fillStrip(IconsImageList, "S010");
     makeAnimatedExit(g.ExitImg);
+
+    TitleSearchPanel::Config ss;
+    ss.panel = g.SearchPnl;
+    ss.notice = g.EndSearchPnl;
+    ss.outlineTop1 = g.SearchShp1Top;
+    ss.outlineTop2 = g.SearchShp2Top;
+    ss.english = g.englishQuery;
+    ss.noticeJumps = g.noticeJumps;
+    m_search = std::make_unique<TitleSearchPanel>(*this, ss);
+    m_search->onClosed = [this] { SearchImg->clear(); };
+    m_search->onBackgroundMove = [this] { WheelTarget = wheel::None; };
+    m_homeEndWhileSearching = g.homeEndWhileSearching;
 
     // The wheel goes to the pane the pointer was last over, whichever control is under the pointer now.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -102,6 +116,9 @@ std::vector<QByteArray> TopicReader::readFile(int number) const {
 
 void TopicReader::startPanes(int titlesFile, int textsFile) {
     closePanels();
+    // A notice left over from the last visit would freeze the new panel.
+    m_search->EndSearchImgClick(false);
+    m_search->resetOptions();
     m_save->SaveThisTitleLblClick(1);
     m_print->PrintThisTitleLblClick(1);
     Titles = readFile(titlesFile);
@@ -154,6 +171,8 @@ void TopicReader::MatnPercent() { m_matn->percent(); }
 void TopicReader::ListLbl1Click(int row) {
     ui::TextLabel* label = m_list->row(row);
     if (label->caption().isEmpty()) return;
+    m_search->resetPosition();
+    m_search->hideOutlines();
     arabicRows();
     ListRow = row;
     ClickedRow = row;
@@ -165,9 +184,24 @@ void TopicReader::ListLbl1Click(int row) {
     titleChosen();
 }
 
+void TopicReader::SearchImgClick() {
+    if (Page.empty()) return;
+    const bool open = !m_search->isOpen();
+    m_save->close();
+    m_print->close();
+    SaveImg->clear();
+    PrintImg->clear();
+    if (open) m_search->open();
+    else m_search->SearchExitLblClick();
+    HideAllImages();
+    if (open) SearchImg->showFrame(IconsImageList, 7);
+    else SearchImg->clear();
+}
+
 void TopicReader::SaveImgClick() {
     if (Page.empty()) return;
     const bool open = !m_save->isOpen();
+    if (m_search->isOpen()) m_search->SearchExitLblClick();
     m_print->close();
     PrintImg->clear();
     if (open) m_save->open();
@@ -180,6 +214,7 @@ void TopicReader::SaveImgClick() {
 void TopicReader::PrintImgClick() {
     if (Page.empty()) return;
     const bool open = !m_print->isOpen();
+    if (m_search->isOpen()) m_search->SearchExitLblClick();
     m_save->close();
     SaveImg->clear();
     if (open) m_print->open();
@@ -190,6 +225,7 @@ void TopicReader::PrintImgClick() {
 }
 
 void TopicReader::closePanels() {
+    if (m_search && m_search->isOpen()) m_search->SearchExitLblClick();
     m_save->close();
     m_print->close();
     if (SaveImg) SaveImg->clear();
@@ -220,9 +256,12 @@ TitleSaveInput TopicReader::saveInput() const {
 
 void TopicReader::HideAllImages() {
     TitleScreen::HideAllImages();
-    // Search has no panel here, so its button rests empty; the save and print buttons keep their look while
-    // their panel is open.
-    if (SearchImg) SearchImg->clear();
+    // A button keeps its look while its panel is open.
+    if (m_search && SearchImg) {
+        if (!m_search->isOpen()) SearchImg->clear();
+        else if (!SearchImg->hasPicture()) SearchImg->showFrame(IconsImageList, 6);
+        m_search->hideImages();
+    }
     if (m_save && SaveImg) {
         if (!m_save->isOpen()) SaveImg->clear();
         else if (!SaveImg->hasPicture()) SaveImg->showFrame(IconsImageList, 4);
@@ -250,6 +289,7 @@ void TopicReader::wheelEvent(QWheelEvent* e) {
     const bool up = e->angleDelta().y() > 0;
     PagedLineView* v = WheelTarget == wheel::List ? m_list.get() : WheelTarget == wheel::Text ? m_matn.get() : nullptr;
     if (!v) return;
+    if (v == m_matn.get()) m_search->hideOutlines();
     if (up) v->lineUp();
     else v->lineDown();
 }
@@ -257,29 +297,58 @@ void TopicReader::wheelEvent(QWheelEvent* e) {
 void TopicReader::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
     switch (key) {
-    case Qt::Key_Home: m_matn->home(); key = 0; return;
-    case Qt::Key_End: m_matn->end(); key = 0; return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (m_search->isOpen() && !m_homeEndWhileSearching) break;  // the English query box may take them
+        if (key == Qt::Key_Home) m_matn->home();
+        else m_matn->end();
+        key = 0;
+        return;
     case Qt::Key_PageUp: m_matn->pageStepUp(); key = 0; return;
     case Qt::Key_PageDown: m_matn->pageStepDown(); key = 0; return;
     case Qt::Key_Up:
         if (ctrl) m_list->lineUp();
-        else m_matn->lineUp();
+        else {
+            m_matn->lineUp();
+            m_search->hideOutlines();
+        }
         key = 0;
         return;
     case Qt::Key_Down:
         if (ctrl) m_list->lineDown();
-        else m_matn->lineDown();
+        else {
+            m_matn->lineDown();
+            m_search->hideOutlines();
+        }
         key = 0;
         return;
     case Qt::Key_Escape:
-        if (m_save->isOpen() || m_print->isOpen()) {
-            closePanels();
+        if (m_search->isOpen() || m_save->isOpen() || m_print->isOpen()) {
+            // Keys typed while a panel is open fill the query; the first Escape empties it.
+            if (!m_search->emptyQuery()) {
+                closePanels();
+                HideAllImages();
+            }
             key = 0;
             return;
         }
         break;
+    case Qt::Key_Backspace:
+        // The character event that follows redraws the caption.
+        m_search->backspace();
+        return;
+    case Qt::Key_F3:
+        if (!m_search->isOpen()) SearchImgClick();
+        key = 0;
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (m_search->noticeShown()) {
+            m_search->EndSearchImgClick(true);
+            key = 0;
+            return;
+        }
+        if (m_search->isOpen()) m_search->GoSearchLblClick();
         if (m_save->isOpen() && enterSaves()) m_save->GoSaveLblClick();
         else if (m_print->isOpen() && enterSaves()) m_print->GoPrintLblClick();
         key = 0;
@@ -307,8 +376,11 @@ void TopicReader::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     TitleScreen::FormKeyDown(key, modifiers);
 }
 
+void TopicReader::FormKeyPress(char& ch) { m_search->FormKeyPress(ch); }
+
 QJsonObject TopicReader::fields() const {
     QJsonObject o = TitleScreen::fields();
+    m_search->addFields(o);
     o["TitleNum"] = TitleNum;
     o["ClickedRow"] = ClickedRow;
     o["ListRow"] = ListRow;

@@ -1,8 +1,9 @@
 #pragma once
 // readers::TopicReader: what the sayings reader and the about-the-maker reader share — a list pane of the
 // titles and a text pane of the chosen title's body (both readers::PagedLineView), the print, save and search
-// buttons with their hover and pressed looks, the wheel going to the pane the pointer was last over, the key
-// table of the panes, and choosing a title by its row. Each reader adds its own files and extras.
+// buttons with their hover and pressed looks and their panels (only one open at a time), the wheel going to
+// the pane the pointer was last over, the key table of the panes and panels, and choosing a title by its row.
+// Each reader adds its own files and extras.
 
 #include <QByteArray>
 #include <QColor>
@@ -16,6 +17,7 @@
 #include "readers/paged_line_view.h"
 #include "readers/title_print_panel.h"
 #include "readers/title_save_panel.h"
+#include "readers/title_search_panel.h"
 #include "ui/image_control.h"
 #include "ui/image_list.h"
 
@@ -38,12 +40,19 @@ public:
         QRect PrintImg, SaveImg, SearchImg, ExitImg;
         QRect SavePnl, PrintPnl;
         PrintGeometry print;
+        // The search panel, its end notice (inside the panel) and the tops of the two outlined text rows.
+        QRect SearchPnl, EndSearchPnl;
+        int SearchShp1Top = 0, SearchShp2Top = 0;
+        bool englishQuery = false;            // the search panel has the English query box
+        bool noticeJumps = false;             // dismissing the all-titles end notice goes back to title 1
+        bool homeEndWhileSearching = false;   // Home and End act while the search panel is open
     };
 
     TopicReader(app::AppContext& context, int tag, const Geometry& geometry);
     ~TopicReader() override;
 
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
+    void FormKeyPress(char& ch) override;
     void HideAllImages() override;
     QJsonObject fields() const override;
 
@@ -58,6 +67,11 @@ public:
     // Opens or closes the print panel (nothing while the page is empty).
     void PrintImgClick();
     TitlePrintPanel& printPanel() { return *m_print; }
+    // Opens or closes the search panel (nothing while the page is empty).
+    void SearchImgClick();
+    TitleSearchPanel& searchPanel() { return *m_search; }
+    // Whether the text pane shows the English text (only the sayings reader has one).
+    virtual bool englishShown() const { return false; }
     PagedLineView& list() { return *m_list; }
     PagedLineView& matn() { return *m_matn; }
 
@@ -121,6 +135,8 @@ private:
     std::unique_ptr<PagedLineView> m_matn;
     std::unique_ptr<TitleSavePanel> m_save;
     std::unique_ptr<TitlePrintPanel> m_print;
+    std::unique_ptr<TitleSearchPanel> m_search;
+    bool m_homeEndWhileSearching = false;
 };
 
 }  // namespace readers

@@ -32,9 +32,9 @@ public:
         QObject::connect(d, &QDialog::finished, d, [done](int result) { done(result == QDialog::Accepted); });
         d->open();
     }
-    void saveFile(QWidget* parent, const QString& suggested, const QString& filter,
+    void saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                   std::function<void(QString)> done) override {
-        auto* d = new QFileDialog(parent, QString(), suggested, filter);
+        auto* d = new QFileDialog(parent, title, suggested, filter);
         d->setAcceptMode(QFileDialog::AcceptSave);
         d->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(d, &QFileDialog::finished, d, [d, done](int result) {
@@ -65,8 +65,10 @@ void ScriptedDialogs::print(QWidget*, QPrinter&, std::function<void(bool)> done)
     asked << "print";
     done(confirmPrint);
 }
-void ScriptedDialogs::saveFile(QWidget*, const QString&, const QString&, std::function<void(QString)> done) {
+void ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString&,
+                               std::function<void(QString)> done) {
     asked << "save";
+    saveTitle = title;
     done(nextSavePath);
 }
 void ScriptedDialogs::message(QWidget*, const QString& text) { asked << "message: " + text; }

@@ -22,8 +22,8 @@ public:
     // done(true) when the user confirmed the printer settings.
     virtual void printerSetup(QWidget* parent, QPrinter& printer, std::function<void(bool)> done) = 0;
     virtual void print(QWidget* parent, QPrinter& printer, std::function<void(bool)> done) = 0;
-    // done(path), empty when cancelled. filter like "Text files (*.txt)".
-    virtual void saveFile(QWidget* parent, const QString& suggested, const QString& filter,
+    // done(path), empty when cancelled. `title` is the dialog's caption; filter like "Text files (*.txt)".
+    virtual void saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                           std::function<void(QString)> done) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
 };
@@ -38,11 +38,13 @@ public:
     bool confirmPrint = true;
     QString nextSavePath;
     QStringList asked;  // "color", "printerSetup", "print", "save", "message: ..."
+    QString saveTitle;  // the caption the last save dialog was given
 
     void chooseColor(QWidget*, const QColor&, std::function<void(QColor)> done) override;
     void printerSetup(QWidget*, QPrinter&, std::function<void(bool)> done) override;
     void print(QWidget*, QPrinter&, std::function<void(bool)> done) override;
-    void saveFile(QWidget*, const QString&, const QString&, std::function<void(QString)> done) override;
+    void saveFile(QWidget*, const QString& title, const QString&, const QString&,
+                  std::function<void(QString)> done) override;
     void message(QWidget*, const QString& text) override;
 };
 
