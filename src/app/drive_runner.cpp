@@ -1,5 +1,6 @@
 #include "app/drive_runner.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include "media/player.h"
 #include "ui/image_control.h"
 #include "ui/input.h"
+#include "ui/dialogs.h"
 #include "ui/pointer.h"
 #include "ui/text_label.h"
 #include "ui/timer.h"
@@ -342,6 +344,39 @@ bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
         const QPixmap shot = m_title.backdrop().grab();
         if (!shot.save(c.rest.trimmed(), "PNG")) return fail("cannot write " + c.rest.trimmed());
         a["file"] = c.rest.trimmed();
+        return done();
+    }
+    if (c.name == "wait-idle") {
+        // Lets the title's queued work (a search run moving from supplication to supplication) run until
+        // nothing is ready any more; clocks still only move when their time comes.
+        const int limit = args.isEmpty() ? 10000 : args[0].toInt();
+        QElapsedTimer clock;
+        clock.start();
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        int quietRounds = 0;
+        while (quietRounds < 3) {
+            if (clock.elapsed() > limit) return fail(QString("still busy after %1 ms").arg(limit));
+            QCoreApplication::sendPostedEvents();
+            quietRounds = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quietRounds + 1;
+        }
+        a["ms"] = static_cast<int>(clock.elapsed());
+        return done();
+    }
+    if (c.name == "answer-dialogs") {
+        // From here on the title's dialogs answer at once, as a person would: a save dialog with PATH (none:
+        // cancelled), print cancelled (no) or confirmed into a PDF file. Messages are recorded instead of shown.
+        if (!m_scripted) {
+            auto scripted = std::make_unique<ui::ScriptedDialogs>();
+            m_scripted = scripted.get();
+            ctx.dialogs = std::move(scripted);
+        }
+        const QString kind = args.isEmpty() ? QString() : args[0];
+        if (kind == "save") m_scripted->nextSavePath = args.size() > 1 ? c.rest.section(' ', 1).trimmed() : QString();
+        else if (kind == "print") {
+            m_scripted->confirmPrint = args.size() < 2 || args[1] != "no";
+            m_scripted->pdfPath = m_scripted->confirmPrint && args.size() > 1 ? c.rest.section(' ', 1).trimmed() : QString();
+        } else if (kind != "asked") return fail("answer-dialogs takes save [PATH], print [no|FILE.pdf] or asked");
+        a["asked"] = QJsonArray::fromStringList(m_scripted->asked);
         return done();
     }
     if (c.name == "seed") {

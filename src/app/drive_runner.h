@@ -15,6 +15,9 @@ class QWidget;
 namespace media {
 class Movie;
 }
+namespace ui {
+class ScriptedDialogs;
+}
 
 namespace app {
 
@@ -47,6 +50,7 @@ private:
     bool m_failed = false;
     bool m_waiting = false;
     QElapsedTimer m_waitClock;
+    ui::ScriptedDialogs* m_scripted = nullptr;  // owned by the title's context once `answer-dialogs` ran
 };
 
 }  // namespace app

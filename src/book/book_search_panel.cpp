@@ -9,7 +9,6 @@
 
 #include "book/commentary_pane.h"
 #include "book/glossary_terms.h"
-#include "book/hit_frame.h"
 #include "book/layout/zerbin_form_layout.h"
 #include "book/layout/zerbin_search_panels_layout.h"
 #include "book/zerbin_form.h"
@@ -17,6 +16,7 @@
 #include "content/line_file.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
+#include "ui/shape.h"
 
 namespace book {
 
@@ -112,10 +112,10 @@ BookSearchPanel::BookSearchPanel(TZerbinForm& form, FloatingPanel& panel) : m_fo
     m_numsPnl->hide();
 
     // The frames live on the screen, over the text and the pane.
-    m_searchShp1 = new HitFrame(&m_form, "SearchShp1", 60);
-    m_searchShp2 = new HitFrame(&m_form, "SearchShp2", 60);
-    m_sharhShp1 = new HitFrame(&m_form, "SharhShp1", 24);
-    m_sharhShp2 = new HitFrame(&m_form, "SharhShp2", 24);
+    m_searchShp1 = ui::makeHitFrame(&m_form, "SearchShp1", QRect(0, 0, 10, 60));
+    m_searchShp2 = ui::makeHitFrame(&m_form, "SearchShp2", QRect(0, 0, 10, 60));
+    m_sharhShp1 = ui::makeHitFrame(&m_form, "SharhShp1", QRect(0, 0, 10, 24));
+    m_sharhShp2 = ui::makeHitFrame(&m_form, "SharhShp2", QRect(0, 0, 10, 24));
     m_searchTmr1 = new ui::Timer(&m_form, "SearchTmr1", kBlinkMs, [this] { blink(m_searchShp1, false); });
     m_searchTmr2 =
         new ui::Timer(&m_form, "SearchTmr2", kBlinkMs, [this] { blink(m_searchShp2, m_run.PageSpill); });
@@ -419,7 +419,7 @@ void BookSearchPanel::queueStep() {
 
 // ---- frames ------------------------------------------------------------------------------------------
 
-void BookSearchPanel::showFrame(HitFrame* frame, ui::Timer* timer, const QRect& r) {
+void BookSearchPanel::showFrame(ui::Shape* frame, ui::Timer* timer, const QRect& r) {
     frame->setGeometry(r);
     frame->show();
     // Over the text and the term overlays, under the panel (which the user drags off a hit it covers).
@@ -427,7 +427,7 @@ void BookSearchPanel::showFrame(HitFrame* frame, ui::Timer* timer, const QRect& 
     timer->start();
 }
 
-void BookSearchPanel::blink(HitFrame* frame, bool paused) {
+void BookSearchPanel::blink(ui::Shape* frame, bool paused) {
     if (!m_panel.isVisible()) {
         frame->hide();
         return;

@@ -15,6 +15,7 @@
 #include "book/number_grid.h"
 #include "book/query_box.h"
 #include "book/search_rects.h"
+#include "ui/shape.h"
 #include "ui/text_label.h"
 #include "ui/timer.h"
 
@@ -24,7 +25,6 @@ class QJsonObject;
 namespace book {
 
 class TZerbinForm;
-class HitFrame;
 
 class BookSearchPanel final : private SearchHost {
   public:
@@ -87,8 +87,8 @@ class BookSearchPanel final : private SearchHost {
 
     Scan scanText(readers::ScanCursor& cursor, const readers::ScanQuery& q);
     Scan scanPane(int scope, readers::ScanCursor& cursor, const readers::ScanQuery& q);
-    void showFrame(HitFrame* frame, ui::Timer* timer, const QRect& r);
-    void blink(HitFrame* frame, bool paused);
+    void showFrame(ui::Shape* frame, ui::Timer* timer, const QRect& r);
+    void blink(ui::Shape* frame, bool paused);
     void hoverReset();
     void showEnImg(bool hovered);
 
@@ -104,7 +104,7 @@ class BookSearchPanel final : private SearchHost {
     ui::Panel* m_numsPnl = nullptr;
     ui::TextLabel* m_numsLbl = nullptr;
     NumberGrid* m_grid = nullptr;
-    HitFrame *m_searchShp1 = nullptr, *m_searchShp2 = nullptr, *m_sharhShp1 = nullptr, *m_sharhShp2 = nullptr;
+    ui::Shape *m_searchShp1 = nullptr, *m_searchShp2 = nullptr, *m_sharhShp1 = nullptr, *m_sharhShp2 = nullptr;
     ui::Timer *m_searchTmr1 = nullptr, *m_searchTmr2 = nullptr, *m_sharhTmr1 = nullptr,
               *m_sharhTmr2 = nullptr;
 

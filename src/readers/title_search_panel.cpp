@@ -110,13 +110,10 @@ TitleSearchPanel::TitleSearchPanel(TopicReader& reader, const Config& config) : 
     EndSearchPnl->hide();
 
     const QRect row1 = reader.matn().row(1)->geometry();
-    SearchShp1 = new ui::Shape(&reader, "SearchShp1", QRect(row1.left(), config.outlineTop1, 0, kOutlineHeight), Qt::red);
-    SearchShp2 = new ui::Shape(&reader, "SearchShp2", QRect(row1.left(), config.outlineTop2, 0, kOutlineHeight), Qt::red);
+    SearchShp1 = ui::makeHitFrame(&reader, "SearchShp1", QRect(row1.left(), config.outlineTop1, 0, kOutlineHeight));
+    SearchShp2 = ui::makeHitFrame(&reader, "SearchShp2", QRect(row1.left(), config.outlineTop2, 0, kOutlineHeight));
     // Over the text rows, under the panels, so a frame never covers a panel.
-    for (ui::Shape* outline : {SearchShp1, SearchShp2}) {
-        outline->stackUnder(SearchPnl);
-        outline->hide();
-    }
+    for (ui::Shape* outline : {SearchShp1, SearchShp2}) outline->stackUnder(SearchPnl);
     SearchTmr1 = new ui::Timer(&reader, "SearchTmr1", kOutlineBlinkMs, [this] { blink(SearchShp1); });
     SearchTmr2 = new ui::Timer(&reader, "SearchTmr2", kOutlineBlinkMs, [this] { blink(SearchShp2); });
 

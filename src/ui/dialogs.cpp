@@ -61,8 +61,12 @@ void ScriptedDialogs::printerSetup(QWidget*, QPrinter&, std::function<void(bool)
     asked << "printerSetup";
     done(confirmPrint);
 }
-void ScriptedDialogs::print(QWidget*, QPrinter&, std::function<void(bool)> done) {
+void ScriptedDialogs::print(QWidget*, QPrinter& printer, std::function<void(bool)> done) {
     asked << "print";
+    if (confirmPrint && !pdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    }
     done(confirmPrint);
 }
 void ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString&,

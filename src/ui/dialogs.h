@@ -39,6 +39,7 @@ public:
     QString nextSavePath;
     QStringList asked;  // "color", "printerSetup", "print", "save", "message: ..."
     QString saveTitle;  // the caption the last save dialog was given
+    QString pdfPath;    // when set, a confirmed print goes to this PDF file
 
     void chooseColor(QWidget*, const QColor&, std::function<void(QColor)> done) override;
     void printerSetup(QWidget*, QPrinter&, std::function<void(bool)> done) override;

@@ -6,6 +6,10 @@
 #include "ui/input.h"
 #include "ui/list_box.h"
 #include "ui/panel.h"
+#include "ui/shape.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace ui {
 namespace {
@@ -65,6 +69,31 @@ TEST(GaugeAndList, ValuesStayInRange) {
     sendClick(&list, {50, 45});
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(list.selected(), 2);
+}
+
+// A hit frame is an outline only: the text under it stays visible, and its corners are cut round.
+TEST(Shape, HitFrameIsARoundedOutlineWithoutFill) {
+    QWidget host;
+    host.resize(100, 80);
+    Shape* frame = makeHitFrame(&host, "SearchShp1", QRect(10, 10, 60, 40));
+    EXPECT_FALSE(frame->isVisible());
+    frame->show();
+    QImage img(host.size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    host.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto isRed = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return c.red() > 200 && c.green() < 120 && c.blue() < 120;
+    };
+    EXPECT_TRUE(isRed(40, 10));                      // top edge
+    EXPECT_TRUE(isRed(10, 30));                      // left edge
+    EXPECT_EQ(img.pixelColor(40, 30), QColor(Qt::white));  // no fill
+    EXPECT_FALSE(isRed(10, 10));                     // the corner is rounded off
+
+    frame->setCornerRadius(0);
+    img.fill(Qt::white);
+    host.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(isRed(10, 10));
 }
 
 }  // namespace
