@@ -67,8 +67,6 @@ void TTataboq2Form::FormShow() {
     const int variant = std::clamp(state().BackVariant, 0, 2);
     m_backPicture = QString("S0%1").arg(68 + variant);
     BackImg->lower();
-    std::mt19937 peek = context().random;
-    m_random.seed(peek());
     NewGame();
     const QString setName = QString("S0%1").arg(70 + set);
     AllImg->showPicture(LoadPicture(setName), setName);
@@ -96,7 +94,7 @@ void TTataboq2Form::FormClose() {
 }
 
 void TTataboq2Form::MakeRandom() {
-    m_cards.deal(m_random);
+    m_cards.deal(context().random);
     TimerTmr->start();
     m_secondsLeft = TataboqCards::kTimeLimit;
     TimeLbl->setCaption(QByteArray::number(m_secondsLeft));

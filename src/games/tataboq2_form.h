@@ -54,7 +54,6 @@ class TTataboq2Form final : public app::TitleScreen {
     TataboqCards m_cards;
     // The deals of one showing. Seeded at each showing from the title's generator without advancing it: the
     // matching menu's draws of the background stay the title's own sequence, and a seeded title deals alike.
-    std::mt19937 m_random;
     QImage m_table; // the background with the set picture at its place: the pieces are cut from it
     int m_secondsLeft = TataboqCards::kTimeLimit;
 };

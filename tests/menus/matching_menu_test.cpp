@@ -39,9 +39,10 @@ TEST_F(MatchingMenu, AReleaseOutsideThePressedTitleStillOpensItsSet) {
 
 TEST_F(MatchingMenu, EveryOpeningDrawsAFreshBackVariant) {
     ctx().random.seed(7);
-    std::mt19937 expected(7);
-    std::uniform_int_distribution<int> variant(0, 2);
     for (int set = 1; set <= 9; ++set) {
+        // The release draws the variant first; the game then deals from the same generator.
+        std::mt19937 expected = ctx().random;
+        std::uniform_int_distribution<int> variant(0, 2);
         const QByteArray name = QString("Title%1Img").arg(set).toLatin1();
         click(name.constData());
         ASSERT_EQ(top(), 13) << "a click opens the game once, on its release";
