@@ -25,4 +25,18 @@ ui::ImageControl* makeButtonLabel(QWidget* screen, const QString& name, const QR
     return label;
 }
 
+ui::ImageControl* makeStillExitLabel(QWidget* screen, const QRect& place, ui::ImageControl& exitImg,
+                                     const ui::ImageList& frames, std::function<void()> reset,
+                                     std::function<void()> close) {
+    auto* label = new ui::ImageControl(screen, "ExitLbl", place);
+    label->onMouseMove = [&exitImg, &frames, reset](ui::Control&, const ui::MouseArgs&) {
+        if (exitImg.hasPicture())
+            return;
+        reset();
+        exitImg.showFrame(frames, 0);
+    };
+    label->onClick = [close](ui::Control&) { close(); };
+    return label;
+}
+
 } // namespace games

@@ -106,14 +106,8 @@ TTarkeebForm::TTarkeebForm(app::AppContext& context)
     MoveLabel->setCaption("0");
 
     ExitImg = new ui::ImageControl(this, "ExitImg", L::ExitImg);
-    ExitLbl = new ui::ImageControl(this, "ExitLbl", L::ExitLbl);
-    ExitLbl->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
-        if (ExitImg->hasPicture())
-            return;
-        backgroundReset();
-        ExitImg->showFrame(StaticExitImageList, 0);
-    };
-    ExitLbl->onClick = [this](ui::Control&) { Close(); };
+    ExitLbl = makeStillExitLabel(this, L::ExitLbl, *ExitImg, StaticExitImageList, [this] { backgroundReset(); },
+                                 [this] { Close(); });
 
     Timer1 = new ui::Timer(this, "Timer1", 1000, [this] { Timer1Timer(); });
     Timer1->stop();
