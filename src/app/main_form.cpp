@@ -32,7 +32,8 @@ TMainForm::TMainForm(AppContext& context)
     MoveTmr = new ui::Timer(this, "MoveTmr", 1, [this] { MoveTmrTimer(); });
     CircleTmr = new ui::Timer(this, "CircleTmr", 50, [this] { CircleTmrTimer(); });
 
-    // Strips in the order the menu has always filled them: exit, book, biography, oasis, icons, circle.
+    // The exit strip now; the others when first shown (ensureStrips), in the order book, biography, oasis, icons,
+    // circle.
     makeAnimatedExit(L::ExitImg);
     m_sections = {{
         {new ui::ImageControl(this, "EmamKavrelImg", L::EmamKavrelImg), ui::ImageList("EmamKavrelImageList", {38, 39}),
@@ -42,17 +43,13 @@ TMainForm::TMainForm(AppContext& context)
         {new ui::ImageControl(this, "VahaImg", L::VahaImg), ui::ImageList("VahaImageList", {38, 39}),
          new ui::Timer(this, "VahaTmr", 100), 0, 54, 8, 7},
     }};
-    fillStrip(m_sections[1].list, "S137");
-    fillStrip(m_sections[0].list, "S138");
-    fillStrip(m_sections[2].list, "S139");
-    fillStrip(IconsImageList, "S140");
-    fillStrip(CircleImageList, "S141");
     for (Section& s : m_sections) {
         s.timer->setHandler([this, &s] { sectionTimer(s); });
         s.img->onMouseMove = [this, &s](ui::Control&, const ui::MouseArgs& a) { sectionMouseMove(s, a); };
-        s.img->onMouseDown = [&s](ui::Control&, const ui::MouseArgs& a) {
+        s.img->onMouseDown = [this, &s](ui::Control&, const ui::MouseArgs& a) {
             if (a.button != Qt::LeftButton) return;
             s.timer->stop();
+            ensureStrips();
             s.img->showFrame(s.list, 21);
         };
         s.img->onClick = [this, &s](ui::Control&) { sectionClick(s); };
@@ -67,7 +64,9 @@ TMainForm::TMainForm(AppContext& context)
     for (Icon& icon : m_icons) {
         icon.img->onMouseMove = [this, &icon](ui::Control&, const ui::MouseArgs&) { iconMouseMove(icon); };
         icon.img->onMouseDown = [&icon, this](ui::Control&, const ui::MouseArgs& a) {
-            if (a.button == Qt::LeftButton) icon.img->showFrame(IconsImageList, icon.pressedFrame);
+            if (a.button != Qt::LeftButton) return;
+            ensureStrips();
+            icon.img->showFrame(IconsImageList, icon.pressedFrame);
         };
         icon.img->onClick = [this, &icon](ui::Control&) { iconClick(icon); };
         icon.img->onMouseUp = [this](ui::Control&, const ui::MouseArgs& a) {
@@ -79,6 +78,18 @@ TMainForm::TMainForm(AppContext& context)
     }
     ExitImg->raise();
     buildPanoramaLayer();
+}
+
+void TMainForm::ensureStrips() {
+    // The strips show only under the pointer, so they are cut when first needed rather than at start-up, where
+    // the circle's alone (81 frames) costs more than the whole panorama.
+    if (m_stripsFilled) return;
+    m_stripsFilled = true;
+    fillStrip(m_sections[1].list, "S137");
+    fillStrip(m_sections[0].list, "S138");
+    fillStrip(m_sections[2].list, "S139");
+    fillStrip(IconsImageList, "S140");
+    fillStrip(CircleImageList, "S141");
 }
 
 void TMainForm::buildPanoramaLayer() {
@@ -138,11 +149,13 @@ void TMainForm::sectionMouseMove(Section& s, const ui::MouseArgs& a) {
 }
 
 void TMainForm::sectionTimer(Section& s) {
+    ensureStrips();
     s.img->showFrame(s.list, s.frame);
     s.frame = (s.frame + 1) % 21;
 }
 
 void TMainForm::CircleTmrTimer() {
+    ensureStrips();
     CircleImg->showFrame(CircleImageList, CircleFrame);
     if (CircleFrame != 26 && CircleFrame != 53 && CircleFrame != 80) ++CircleFrame;
 }
@@ -160,6 +173,7 @@ void TMainForm::iconMouseMove(Icon& icon) {
     if (icon.img->hasPicture()) return;
     HideAllImages();
     MoveTmr->stop();
+    ensureStrips();
     icon.img->showFrame(IconsImageList, icon.hoverFrame);
     if (context().hints) context().hints->showFor(icon.img, icon.hint);
 }

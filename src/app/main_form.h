@@ -63,6 +63,8 @@ private:
     QRect itemRect(int keyIndex) const;
     void itemClick(int keyIndex);
     void buildPanoramaLayer();
+    // Cuts the section, icon and circle strips (once).
+    void ensureStrips();
 
     ui::ImageControl* MoveImg;    // hidden holder of the strip
     ui::ImageControl* DIBImage1;  // the blended panorama window
@@ -76,6 +78,7 @@ private:
     MenuKeys m_keys;  // KeyIndex and the keyboard walk
     int m_stripOffset = 5800;
     int CircleFrame = 0;
+    bool m_stripsFilled = false;
 
     std::unique_ptr<Panorama> m_panorama;
 };

@@ -14,26 +14,41 @@ Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& backgr
       m_background(background.convertToFormat(QImage::Format_RGB32)), m_size(background.size()) {
     const QImage m = mask.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     m_rows.resize(static_cast<std::size_t>(m_size.height()));
+    auto kindOf = [](int a) { return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Fade; };
     for (int y = 0; y < m_size.height(); ++y) {
         const auto* mr = reinterpret_cast<const QRgb*>(m.constScanLine(y));
         const auto* br = reinterpret_cast<const QRgb*>(m_background.constScanLine(y));
-        auto& runs = m_rows[static_cast<std::size_t>(y)];
-        auto kindOf = [](int a) { return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Fade; };
+        std::vector<Run> runs;
         for (int x = 0; x < m_size.width();) {
             const Kind k = kindOf(qBlue(mr[x]));
-            Run run{x, x, k, m_fade.a.size()};
-            while (x < m_size.width() && kindOf(qBlue(mr[x])) == k) {
-                if (k == Kind::Fade) {
-                    const int a = qBlue(mr[x]), inv = 255 - a;
-                    m_fade.r.push_back(static_cast<std::uint16_t>(qRed(br[x]) * inv));
-                    m_fade.g.push_back(static_cast<std::uint16_t>(qGreen(br[x]) * inv));
-                    m_fade.b.push_back(static_cast<std::uint16_t>(qBlue(br[x]) * inv));
-                    m_fade.a.push_back(static_cast<std::uint16_t>(a));
-                }
-                ++x;
+            const int x0 = x;
+            while (x < m_size.width() && kindOf(qBlue(mr[x])) == k) ++x;
+            runs.push_back({x0, x, k, 0});
+        }
+        // A compressed mask scatters single clear and opaque pixels through its fades. Blending them gives the
+        // same pixels (a = 0 gives the background, a = 255 the strip, exactly), and one long fade blends eight
+        // pixels at a time where many short runs would go pixel by pixel.
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            Run& r = runs[i];
+            const bool besideFade = (i > 0 && runs[i - 1].kind == Kind::Fade) ||
+                                    (i + 1 < runs.size() && runs[i + 1].kind == Kind::Fade);
+            if (r.kind != Kind::Fade && r.x1 - r.x0 < kShortRun && besideFade) r.kind = Kind::Fade;
+        }
+        auto& merged = m_rows[static_cast<std::size_t>(y)];
+        for (const Run& r : runs) {
+            if (!merged.empty() && merged.back().kind == r.kind) merged.back().x1 = r.x1;
+            else merged.push_back(r);
+        }
+        for (Run& r : merged) {
+            if (r.kind != Kind::Fade) continue;
+            r.fade = m_fade.a.size();
+            for (int x = r.x0; x < r.x1; ++x) {
+                const int a = qBlue(mr[x]), inv = 255 - a;
+                m_fade.r.push_back(static_cast<std::uint16_t>(qRed(br[x]) * inv));
+                m_fade.g.push_back(static_cast<std::uint16_t>(qGreen(br[x]) * inv));
+                m_fade.b.push_back(static_cast<std::uint16_t>(qBlue(br[x]) * inv));
+                m_fade.a.push_back(static_cast<std::uint16_t>(a));
             }
-            run.x1 = x;
-            runs.push_back(run);
         }
     }
 }

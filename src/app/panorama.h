@@ -26,6 +26,8 @@ public:
     QImage window(int offset) const;
 
 private:
+    // Clear and opaque runs shorter than this inside fades are blended with them.
+    static constexpr int kShortRun = 16;
     enum class Kind : std::uint8_t { Clear, Opaque, Fade };
     struct Run {
         int x0, x1;  // [x0, x1)

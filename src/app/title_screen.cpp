@@ -11,7 +11,10 @@ TitleScreen::TitleScreen(AppContext& context, int tag, QSize size)
 
 QImage TitleScreen::LoadPicture(const QString& name) const { return m_context.pictures->picture(name.toStdString()); }
 
-void TitleScreen::fillStrip(ui::ImageList& list, const QString& picture) const { list.fill(LoadPicture(picture), picture); }
+void TitleScreen::fillStrip(ui::ImageList& list, const QString& picture) const {
+    // The list keeps copies of the frames, so the strip itself need not stay in the cache.
+    list.fill(m_context.pictures->transient(picture.toStdString()), picture);
+}
 
 bool TitleScreen::onHistory() const { return screenInfo(tag())->onHistory; }
 

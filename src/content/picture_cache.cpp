@@ -31,6 +31,14 @@ QImage PictureCache::picture(const std::string& name) {
     return image;
 }
 
+QImage PictureCache::transient(const std::string& name) {
+    if (const auto it = m_index.find(name); it != m_index.end()) {
+        m_entries.splice(m_entries.begin(), m_entries, it->second);
+        return it->second->image;
+    }
+    return m_loader(name);
+}
+
 void PictureCache::clear() {
     m_entries.clear();
     m_index.clear();

@@ -21,7 +21,7 @@ class PictureLibrary;
 class PictureCache {
   public:
     using Loader = std::function<QImage(const std::string& name)>;
-    static constexpr std::size_t kDefaultBytes = 48u * 1024 * 1024;
+    static constexpr std::size_t kDefaultBytes = 24u * 1024 * 1024;
 
     // The library must outlive the cache.
     explicit PictureCache(const PictureLibrary& library, std::size_t maxBytes = kDefaultBytes);
@@ -29,6 +29,10 @@ class PictureCache {
 
     // The picture, decoded on first use; errors of the loader (ContentError) pass through and cache nothing.
     QImage picture(const std::string& name);
+
+    // The picture from the cache when it is there, else decoded and not kept: for a strip cut into frames at
+    // once, whose frames are copies, so that keeping the strip too would hold its pixels twice.
+    QImage transient(const std::string& name);
 
     void clear();
     std::size_t count() const { return m_entries.size(); }

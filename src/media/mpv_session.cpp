@@ -1,17 +1,14 @@
 #include "media/mpv_session.h"
 
 #include "content/content_error.h"
+#include "media/mpv_library.h"
 #include "media/video_surface.h"
-
-#include <mpv/client.h>
-#include <mpv/render.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <clocale>
 #include <cstring>
 #include <stdexcept>
 
@@ -23,101 +20,59 @@ namespace {
 constexpr int kLoadTimeoutMs = 10000;
 constexpr int kSeekTimeoutMs = 5000;
 
-std::string problem(const char* what, int error) {
-    return std::string(what) + " (" + mpv_error_string(error) + ")";
+std::string problem(const MpvApi& api, const char* what, int error) {
+    return std::string(what) + " (" + api.error_string(error) + ")";
 }
 
-void setOption(mpv_handle* mpv, const char* name, const char* value) {
-    const int rc = mpv_set_option_string(mpv, name, value);
-    if (rc < 0)
-        qWarning("mpv: option %s=%s not taken: %s", name, value, mpv_error_string(rc));
-}
-
-bool trackSelected(mpv_handle* mpv, const char* property) {
-    char* id = mpv_get_property_string(mpv, property);
+bool trackSelected(const MpvApi& api, mpv_handle* mpv, const char* property) {
+    char* id = api.get_property_string(mpv, property);
     if (!id)
         return false;
     const bool selected = std::strcmp(id, "no") != 0 && std::strcmp(id, "auto") != 0;
-    mpv_free(id);
+    api.free(id);
     return selected;
 }
 
 } // namespace
 
-MpvSession::MpvSession(bool nullDevices) {
-    // mpv refuses to start under any other numeric locale; the program restores C after QApplication set
-    // the user's (numeric_locale.h), so this only catches a forgotten call.
-    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
-    if (!numeric || std::strcmp(numeric, "C") != 0)
-        std::setlocale(LC_NUMERIC, "C");
+MpvSession::MpvSession(bool nullDevices) : m_nullDevices(nullDevices) {}
 
-    m_mpv = mpv_create();
-    if (!m_mpv)
-        throw std::runtime_error("mpv: cannot create a player");
-    setOption(m_mpv, "config", "no");
-    setOption(m_mpv, "terminal", "no");
-    setOption(m_mpv, "idle", "yes");
-    // Hold the last picture at the end instead of unloading: the end is "stopped at the length".
-    setOption(m_mpv, "keep-open", "yes");
-    setOption(m_mpv, "pause", "yes");
-    setOption(m_mpv, "hr-seek", "yes");
-    // Seeks inside the demuxer cache are exact; without it MPEG program streams land on the next keyframe.
-    setOption(m_mpv, "cache", "yes");
-    setOption(m_mpv, "input-default-bindings", "no");
-    setOption(m_mpv, "input-vo-keyboard", "no");
-    setOption(m_mpv, "osc", "no");
-    setOption(m_mpv, "ytdl", "no");
-    setOption(m_mpv, "load-scripts", "no");
-    setOption(m_mpv, "resume-playback", "no");
-    setOption(m_mpv, "audio-display", "no");
-    setOption(m_mpv, "sub-auto", "no");
-    setOption(m_mpv, "audio-file-auto", "no");
-    setOption(m_mpv, "audio-client-name", "zerbin");
-    if (nullDevices) {
-        setOption(m_mpv, "ao", "null");
-        setOption(m_mpv, "vo", "null");
-        // The null output reports the end as soon as its buffers are full, about 0.4 s early with the default
-        // sizes; small buffers bring the end within a few tens of milliseconds of the real one.
-        setOption(m_mpv, "ao-null-buffer", "0.02");
-        setOption(m_mpv, "audio-buffer", "0.02");
-    } else {
-        setOption(m_mpv, "vo", "libmpv");
-        // The desktop's sound servers and ALSA; no other drivers are probed.
-        setOption(m_mpv, "ao", "pipewire,pulse,alsa");
-        // A machine without a sound device still plays (silently), with the same timing.
-        setOption(m_mpv, "audio-fallback-to-null", "yes");
-    }
-    const int rc = mpv_initialize(m_mpv);
-    if (rc < 0) {
-        mpv_terminate_destroy(m_mpv);
-        throw std::runtime_error(std::string("mpv: cannot start: ") + mpv_error_string(rc));
-    }
-    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+void MpvSession::ensureHandle() {
+    if (m_mpv)
+        return;
+    const MpvApi& api = MpvLibrary::api();
+    m_mpv = MpvLibrary::createHandle(m_nullDevices);
+    m_api = &api;
+    api.observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
 
-    if (!nullDevices) {
+    if (!m_nullDevices) {
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
-        const int renderRc = mpv_render_context_create(&m_render, m_mpv, params);
+        const int renderRc = api.render_context_create(&m_render, m_mpv, params);
         if (renderRc < 0) {
-            qWarning("mpv: no software rendering (%s); video will not be shown", mpv_error_string(renderRc));
+            qWarning("mpv: no software rendering (%s); video will not be shown", api.error_string(renderRc));
             m_render = nullptr;
         } else {
-            mpv_render_context_set_update_callback(m_render, &MpvSession::renderUpdate, this);
+            api.render_context_set_update_callback(m_render, &MpvSession::renderUpdate, this);
         }
     }
-    mpv_set_wakeup_callback(m_mpv, &MpvSession::wakeup, this);
+    api.set_wakeup_callback(m_mpv, &MpvSession::wakeup, this);
+    setVolume(m_volume);
+    setLoop(m_loop);
 }
 
 MpvSession::~MpvSession() {
+    if (!m_mpv)
+        return;
     // After these return mpv calls neither callback again; drains still queued die with this object.
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    m_api->set_wakeup_callback(m_mpv, nullptr, nullptr);
     if (m_render) {
-        mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
-        mpv_render_context_free(m_render);
+        m_api->render_context_set_update_callback(m_render, nullptr, nullptr);
+        m_api->render_context_free(m_render);
     }
-    mpv_terminate_destroy(m_mpv);
+    m_api->terminate_destroy(m_mpv);
 }
 
 MpvSession::Loaded MpvSession::load(const QString& path) {
@@ -125,14 +80,15 @@ MpvSession::Loaded MpvSession::load(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile())
         throw content::ContentError(path.toStdString(), "no such media file");
+    ensureHandle();
 
-    mpv_set_property_string(m_mpv, "pause", "yes");
+    m_api->set_property_string(m_mpv, "pause", "yes");
     // An absolute path, so mpv never reads a name as a protocol or an option.
     const QByteArray file = QFile::encodeName(info.absoluteFilePath());
     const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
-    int rc = mpv_command(m_mpv, command);
+    int rc = m_api->command(m_mpv, command);
     if (rc < 0)
-        throw content::ContentError(path.toStdString(), problem("cannot be opened", rc));
+        throw content::ContentError(path.toStdString(), problem(*m_api, "cannot be opened", rc));
 
     m_waitingLoad = true;
     m_pending = -1;
@@ -150,18 +106,18 @@ MpvSession::Loaded MpvSession::load(const QString& path) {
 
     if (!m_loadedSeen) {
         const char* stop[] = {"stop", nullptr};
-        mpv_command(m_mpv, stop);
+        m_api->command(m_mpv, stop);
         if (m_loadError != 0)
-            throw content::ContentError(path.toStdString(), problem("cannot be played", m_loadError));
+            throw content::ContentError(path.toStdString(), problem(*m_api, "cannot be played", m_loadError));
         throw content::ContentError(path.toStdString(), "did not load within 10 seconds");
     }
     m_entry = m_pending;
 
     Loaded loaded;
-    m_hasVideo = trackSelected(m_mpv, "vid");
+    m_hasVideo = trackSelected(*m_api, m_mpv, "vid");
     loaded.hasVideo = m_hasVideo;
-    const bool hasAudio = trackSelected(m_mpv, "aid");
-    rc = mpv_get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &loaded.seconds);
+    const bool hasAudio = trackSelected(*m_api, m_mpv, "aid");
+    rc = m_api->get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &loaded.seconds);
     if (!hasAudio && !m_hasVideo) {
         unload();
         throw content::ContentError(path.toStdString(), "holds neither sound nor pictures");
@@ -170,7 +126,7 @@ MpvSession::Loaded MpvSession::load(const QString& path) {
         unload();
         throw content::ContentError(path.toStdString(), "has no known length");
     }
-    if (m_hasVideo && mpv_get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &loaded.fps) < 0)
+    if (m_hasVideo && m_api->get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &loaded.fps) < 0)
         loaded.fps = 0;
     waitForCache(deadline);
     return loaded;
@@ -184,7 +140,7 @@ void MpvSession::waitStep(const QDeadlineTimer& deadline, double atMostSeconds) 
     double seconds = std::max<qint64>(deadline.remainingTime(), 0) / 1000.0;
     if (m_render)
         seconds = std::min(seconds, 0.002);
-    const mpv_event* event = mpv_wait_event(m_mpv, std::min(seconds, atMostSeconds));
+    const mpv_event* event = m_api->wait_event(m_mpv, std::min(seconds, atMostSeconds));
     handleEvent(*event);
 }
 
@@ -198,7 +154,7 @@ void MpvSession::waitForCache(const QDeadlineTimer& deadline) {
 
 bool MpvSession::cacheHoldsTheEnd() const {
     mpv_node state;
-    if (mpv_get_property(m_mpv, "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0)
+    if (m_api->get_property(m_mpv, "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0)
         return true; // no cache to wait for
     bool held = false;
     if (state.format == MPV_FORMAT_NODE_MAP) {
@@ -207,7 +163,7 @@ bool MpvSession::cacheHoldsTheEnd() const {
             if (std::strcmp(map->keys[i], "eof-cached") == 0 && map->values[i].format == MPV_FORMAT_FLAG)
                 held = map->values[i].u.flag != 0;
     }
-    mpv_free_node_contents(&state);
+    m_api->free_node_contents(&state);
     return held;
 }
 
@@ -217,13 +173,15 @@ void MpvSession::unload() {
     m_entry = -1;
     m_hasVideo = false;
     const char* stop[] = {"stop", nullptr};
-    mpv_command(m_mpv, stop);
+    m_api->command(m_mpv, stop);
     if (m_surface)
         m_surface->presentFrame(QImage());
 }
 
 void MpvSession::setRunning(bool running) {
-    mpv_set_property_string(m_mpv, "pause", running ? "no" : "yes");
+    if (!m_mpv)
+        return; // nothing loaded yet
+    m_api->set_property_string(m_mpv, "pause", running ? "no" : "yes");
 }
 
 void MpvSession::seek(double seconds) {
@@ -232,7 +190,7 @@ void MpvSession::seek(double seconds) {
     const QByteArray target = QByteArray::number(seconds, 'f', 3);
     const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
     m_waitingSeek = true;
-    if (mpv_command(m_mpv, command) < 0) {
+    if (m_api->command(m_mpv, command) < 0) {
         m_waitingSeek = false;
         return;
     }
@@ -247,18 +205,24 @@ void MpvSession::seek(double seconds) {
 
 double MpvSession::time() const {
     double seconds = 0;
-    if (m_entry < 0 || mpv_get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+    if (m_entry < 0 || m_api->get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return 0;
     return seconds;
 }
 
 void MpvSession::setLoop(bool loop) {
-    mpv_set_property_string(m_mpv, "loop-file", loop ? "inf" : "no");
+    m_loop = loop;
+    if (!m_mpv)
+        return;
+    m_api->set_property_string(m_mpv, "loop-file", loop ? "inf" : "no");
 }
 
 void MpvSession::setVolume(int volume) {
+    m_volume = volume;
+    if (!m_mpv)
+        return;
     double level = volume * 100.0 / 255.0;
-    mpv_set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &level);
+    m_api->set_property(m_mpv, "volume", MPV_FORMAT_DOUBLE, &level);
 }
 
 void MpvSession::setSurface(VideoSurface* surface) {
@@ -289,7 +253,7 @@ void MpvSession::drainEvents() {
         return;
     m_draining = true;
     for (;;) {
-        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        const mpv_event* event = m_api->wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -299,7 +263,7 @@ void MpvSession::drainEvents() {
 
 void MpvSession::renderFrame() {
     m_renderQueued = false;
-    if (m_render && (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
+    if (m_render && (m_api->render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME))
         render();
 }
 
@@ -345,7 +309,7 @@ void MpvSession::checkEnded() {
         return;
     // Events may be stale (the end was seen, then a seek went back); ask for the state as it is now.
     int eof = 0;
-    if (mpv_get_property(m_mpv, "eof-reached", MPV_FORMAT_FLAG, &eof) >= 0 && eof && onEnded)
+    if (m_api->get_property(m_mpv, "eof-reached", MPV_FORMAT_FLAG, &eof) >= 0 && eof && onEnded)
         onEnded();
 }
 
@@ -365,7 +329,7 @@ void MpvSession::render() {
         {MPV_RENDER_PARAM_SW_STRIDE, &stride}, {MPV_RENDER_PARAM_SW_POINTER, m_frame.bits()},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(m_render, params) < 0)
+    if (m_api->render_context_render(m_render, params) < 0)
         return;
     // mpv leaves the pad byte undefined; Qt wants it opaque.
     for (int y = 0; y < size.height(); ++y) {

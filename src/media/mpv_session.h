@@ -1,6 +1,9 @@
 #pragma once
 // media::MpvSession: one libmpv player handle and what the title's players need of it.
 //
+// The mpv handle is made on the first load (see mpv_library.h): a player that never plays costs nothing, and
+// settings made before that (volume, loop, surface) are applied when it is made.
+//
 // Threads: mpv runs its own threads. Its wakeup callback only queues drainEvents() on this object's (the GUI)
 // thread, which reads every pending event; observed properties arrive there as events. Loading and seeking
 // wait for their events on the calling thread (a local file loads and seeks in milliseconds), so callers see
@@ -27,6 +30,7 @@ class QDeadlineTimer;
 namespace media {
 
 class VideoSurface;
+struct MpvApi;
 
 class MpvSession : public QObject {
     Q_OBJECT
@@ -42,7 +46,7 @@ class MpvSession : public QObject {
     ~MpvSession() override;
 
     // Loads the file held at its start; throws content::ContentError naming the file when it is missing or
-    // holds nothing playable.
+    // holds nothing playable, std::runtime_error when mpv cannot start.
     Loaded load(const QString& path);
     void unload();
     bool isLoaded() const { return m_entry >= 0; }
@@ -63,6 +67,7 @@ class MpvSession : public QObject {
     std::function<void()> onEnded;
 
   private:
+    void ensureHandle();
     void drainEvents();
     void renderFrame();
     void handleEvent(const mpv_event& event);
@@ -74,7 +79,11 @@ class MpvSession : public QObject {
     static void wakeup(void* self);
     static void renderUpdate(void* self);
 
+    const MpvApi* m_api = nullptr; // set with m_mpv
     mpv_handle* m_mpv = nullptr;
+    bool m_nullDevices;
+    int m_volume = 127;
+    bool m_loop = false;
     mpv_render_context* m_render = nullptr;
     VideoSurface* m_surface = nullptr;
     QImage m_frame;

@@ -16,29 +16,43 @@ QImage noise(int w, int h, unsigned seed) {
     return img;
 }
 
+// The masks a compressed picture gives: long runs, fades with single clear and opaque pixels scattered through
+// them (blended with the fades), and short runs that stand alone.
+int maskValue(int pattern, int x, std::mt19937& rng) {
+    switch (pattern) {
+    case 0: return x < 6 ? 0 : x < 12 ? 255 : static_cast<int>(rng() % 256);
+    case 1: return x % 5 == 0 ? 255 : x % 7 == 0 ? 0 : 1 + static_cast<int>(rng() % 254);
+    default: return x < 20 ? (x % 4 < 2 ? 0 : 255) : 128;
+    }
+}
+
+QImage maskOf(int pattern, int w, int h) {
+    QImage mask(w, h, QImage::Format_RGB32);
+    std::mt19937 rng(3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) mask.setPixel(x, y, qRgb(0, 0, maskValue(pattern, x, rng)));
+    return mask;
+}
+
 TEST(Panorama, DrawEqualsTheBlendOfTheWindowOverTheBackground) {
     const QImage strip = noise(97, 5, 1), back = noise(40, 5, 2);
-    QImage mask(40, 5, QImage::Format_RGB32);
-    std::mt19937 rng(3);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 40; ++x) {
-            // Runs of clear and opaque pixels between fades, as a real mask has.
-            const int a = x < 6 ? 0 : x < 12 ? 255 : static_cast<int>(rng() % 256);
-            mask.setPixel(x, y, qRgb(0, 0, a));
+    for (int pattern : {0, 1, 2}) {
+        const QImage mask = maskOf(pattern, 40, 5);
+        const Panorama p(strip, mask, back);
+        QImage out;
+        for (int offset : {97, 60, 20, 3}) {  // the last ones wrap round the strip's end
+            p.draw(offset, out);
+            const QImage window = p.window(offset);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const int a = qBlue(mask.pixel(x, y));
+                    const QRgb s = window.pixel(x, y), b = back.pixel(x, y);
+                    auto mix = [a](int sv, int bv) { return (sv * a + bv * (255 - a) + 127) / 255; };
+                    const QRgb expected = qRgb(mix(qRed(s), qRed(b)), mix(qGreen(s), qGreen(b)), mix(qBlue(s), qBlue(b)));
+                    ASSERT_EQ(out.pixel(x, y), expected)
+                        << "mask " << pattern << " offset " << offset << " at " << x << "," << y << " a " << a;
+                }
         }
-    const Panorama p(strip, mask, back);
-    QImage out;
-    for (int offset : {97, 60, 20, 3}) {  // the last ones wrap round the strip's end
-        p.draw(offset, out);
-        const QImage window = p.window(offset);
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 40; ++x) {
-                const int a = qBlue(mask.pixel(x, y));
-                const QRgb s = window.pixel(x, y), b = back.pixel(x, y);
-                auto mix = [a](int sv, int bv) { return (sv * a + bv * (255 - a) + 127) / 255; };
-                const QRgb expected = qRgb(mix(qRed(s), qRed(b)), mix(qGreen(s), qGreen(b)), mix(qBlue(s), qBlue(b)));
-                ASSERT_EQ(out.pixel(x, y), expected) << "offset " << offset << " at " << x << "," << y << " a " << a;
-            }
     }
 }
 

@@ -56,6 +56,20 @@ TEST(PictureCache, DropsTheLeastRecentlyUsedBeyondTheBound) {
     EXPECT_LE(cache.bytes(), 800u);
 }
 
+TEST(PictureCache, TransientPicturesAreServedFromTheCacheButNeverKept) {
+    CountingLoader l;
+    PictureCache cache(l.loader(), 800);
+    cache.picture("A");
+    EXPECT_EQ(cache.transient("A").width(), 100); // held: no second decode
+    EXPECT_EQ(l.decodes["A"], 1);
+    EXPECT_EQ(cache.transient("BIG").width(), 1000);
+    EXPECT_EQ(cache.transient("BIG").width(), 1000);
+    EXPECT_EQ(l.decodes["BIG"], 2); // not kept: decoded each time
+    EXPECT_FALSE(cache.holds("BIG"));
+    EXPECT_TRUE(cache.holds("A")); // and nothing was evicted for it
+    EXPECT_EQ(cache.bytes(), 400u);
+}
+
 TEST(PictureCache, KeepsTheLatestPictureEvenWhenItAloneExceedsTheBound) {
     CountingLoader l;
     PictureCache cache(l.loader(), 800);

@@ -1,0 +1,235 @@
+#include "media/mpv_library.h"
+
+#include <dlfcn.h>
+#include <malloc.h>
+
+#include <QtGlobal>
+
+#include <clocale>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace media {
+
+namespace {
+
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool loaded = false; // the load was tried; error says whether it worked
+    std::string error;
+    MpvApi api;
+    bool spareNullDevices = false;
+    int pending = 0; // spares the worker has still to make
+    std::vector<mpv_handle*> spares;
+    std::thread worker;
+
+    ~Shared() {
+        // At exit: the worker may still be setting up a spare; wait for it, then release the spares nobody took.
+        if (worker.joinable())
+            worker.join();
+        for (mpv_handle* handle : spares)
+            api.terminate_destroy(handle);
+    }
+};
+
+Shared& shared() {
+    static Shared s;
+    return s;
+}
+
+template <typename F> bool resolve(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Loads libmpv and fills api; returns the problem, empty when it worked.
+std::string loadInto(MpvApi& api) {
+    // The major version of the headers we were built with names the library: another major is another ABI.
+    const std::string soname = "libmpv.so." + std::to_string(MPV_CLIENT_API_VERSION >> 16);
+    void* library = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        return "cannot load " + soname + (why ? std::string(": ") + why : std::string());
+    }
+    // The library stays loaded for the life of the program: mpv's threads may outlive any owner here.
+    const bool all = resolve(library, "mpv_client_api_version", api.client_api_version) &&
+                     resolve(library, "mpv_error_string", api.error_string) && resolve(library, "mpv_free", api.free) &&
+                     resolve(library, "mpv_create", api.create) && resolve(library, "mpv_initialize", api.initialize) &&
+                     resolve(library, "mpv_terminate_destroy", api.terminate_destroy) &&
+                     resolve(library, "mpv_set_option_string", api.set_option_string) &&
+                     resolve(library, "mpv_command", api.command) &&
+                     resolve(library, "mpv_set_property", api.set_property) &&
+                     resolve(library, "mpv_set_property_string", api.set_property_string) &&
+                     resolve(library, "mpv_get_property", api.get_property) &&
+                     resolve(library, "mpv_get_property_string", api.get_property_string) &&
+                     resolve(library, "mpv_free_node_contents", api.free_node_contents) &&
+                     resolve(library, "mpv_observe_property", api.observe_property) &&
+                     resolve(library, "mpv_wait_event", api.wait_event) &&
+                     resolve(library, "mpv_set_wakeup_callback", api.set_wakeup_callback) &&
+                     resolve(library, "mpv_render_context_create", api.render_context_create) &&
+                     resolve(library, "mpv_render_context_set_update_callback",
+                             api.render_context_set_update_callback) &&
+                     resolve(library, "mpv_render_context_update", api.render_context_update) &&
+                     resolve(library, "mpv_render_context_render", api.render_context_render) &&
+                     resolve(library, "mpv_render_context_free", api.render_context_free);
+    if (!all)
+        return soname + " lacks an entry point the title uses";
+    if ((api.client_api_version() >> 16) != (MPV_CLIENT_API_VERSION >> 16))
+        return soname + " has another client API version";
+    return {};
+}
+
+void setOption(const MpvApi& api, mpv_handle* mpv, const char* name, const char* value) {
+    const int rc = api.set_option_string(mpv, name, value);
+    if (rc < 0)
+        qWarning("mpv: option %s=%s not taken: %s", name, value, api.error_string(rc));
+}
+
+mpv_handle* makeHandle(const MpvApi& api, bool nullDevices) {
+    mpv_handle* mpv = api.create();
+    if (!mpv)
+        throw std::runtime_error("mpv: cannot create a player");
+    setOption(api, mpv, "config", "no");
+    setOption(api, mpv, "terminal", "no");
+    setOption(api, mpv, "idle", "yes");
+    // Hold the last picture at the end instead of unloading: the end is "stopped at the length".
+    setOption(api, mpv, "keep-open", "yes");
+    setOption(api, mpv, "pause", "yes");
+    setOption(api, mpv, "hr-seek", "yes");
+    // Seeks inside the demuxer cache are exact; without it MPEG program streams land on the next keyframe.
+    setOption(api, mpv, "cache", "yes");
+    setOption(api, mpv, "input-default-bindings", "no");
+    setOption(api, mpv, "input-vo-keyboard", "no");
+    setOption(api, mpv, "osc", "no");
+    setOption(api, mpv, "ytdl", "no");
+    setOption(api, mpv, "load-scripts", "no");
+    setOption(api, mpv, "resume-playback", "no");
+    setOption(api, mpv, "audio-display", "no");
+    setOption(api, mpv, "sub-auto", "no");
+    setOption(api, mpv, "audio-file-auto", "no");
+    setOption(api, mpv, "audio-client-name", "zerbin");
+    if (nullDevices) {
+        setOption(api, mpv, "ao", "null");
+        setOption(api, mpv, "vo", "null");
+        // The null output reports the end as soon as its buffers are full, about 0.4 s early with the default
+        // sizes; small buffers bring the end within a few tens of milliseconds of the real one.
+        setOption(api, mpv, "ao-null-buffer", "0.02");
+        setOption(api, mpv, "audio-buffer", "0.02");
+    } else {
+        setOption(api, mpv, "vo", "libmpv");
+        // The desktop's sound servers and ALSA; no other drivers are probed.
+        setOption(api, mpv, "ao", "pipewire,pulse,alsa");
+        // A machine without a sound device still plays (silently), with the same timing.
+        setOption(api, mpv, "audio-fallback-to-null", "yes");
+    }
+    const int rc = api.initialize(mpv);
+    if (rc < 0) {
+        api.terminate_destroy(mpv);
+        throw std::runtime_error(std::string("mpv: cannot start: ") + api.error_string(rc));
+    }
+    return mpv;
+}
+
+void work(Shared& s, int spares) {
+    MpvApi api;
+    std::string error = loadInto(api);
+    {
+        std::lock_guard lock(s.mutex);
+        s.api = api;
+        s.error = error;
+        s.loaded = true;
+        if (!error.empty())
+            s.pending = 0;
+    }
+    s.changed.notify_all();
+    if (!error.empty())
+        return;
+    for (int i = 0; i < spares; ++i) {
+        mpv_handle* handle = nullptr;
+        try {
+            handle = makeHandle(api, s.spareNullDevices);
+        } catch (const std::exception&) {
+            // The player that asks next makes its own handle and reports why it cannot.
+        }
+        {
+            std::lock_guard lock(s.mutex);
+            if (handle)
+                s.spares.push_back(handle);
+            s.pending = handle ? s.pending - 1 : 0;
+        }
+        s.changed.notify_all();
+        if (!handle)
+            return;
+    }
+}
+
+void start(Shared& s, bool nullDevices, int spares) {
+    // Under the lock held by the caller.
+    // Every player runs a dozen threads in mpv; glibc would give each its own malloc arena, which keeps what was
+    // freed in it, and a title that opened all its screens held a hundred megabytes more. One arena is plenty
+    // for what these threads allocate.
+    mallopt(M_ARENA_MAX, 1);
+    s.started = true;
+    s.spareNullDevices = nullDevices;
+    s.pending = std::max(spares, 0);
+    // mpv refuses to start under another numeric locale; the program sets C before it preloads (see
+    // numeric_locale.h), so this only catches a caller that did not, before another thread runs.
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (!numeric || std::strcmp(numeric, "C") != 0)
+        std::setlocale(LC_NUMERIC, "C");
+    s.worker = std::thread(work, std::ref(s), s.pending);
+}
+
+} // namespace
+
+void MpvLibrary::preload(bool nullDevices, int spares) {
+    Shared& s = shared();
+    std::lock_guard lock(s.mutex);
+    if (!s.started)
+        start(s, nullDevices, spares);
+}
+
+const MpvApi& MpvLibrary::api() {
+    Shared& s = shared();
+    std::unique_lock lock(s.mutex);
+    if (!s.started)
+        start(s, false, 0);
+    s.changed.wait(lock, [&] { return s.loaded; });
+    if (!s.error.empty())
+        throw std::runtime_error("mpv: " + s.error);
+    return s.api;
+}
+
+mpv_handle* MpvLibrary::createHandle(bool nullDevices) {
+    const MpvApi& a = api();
+    Shared& s = shared();
+    {
+        std::unique_lock lock(s.mutex);
+        if (s.spareNullDevices == nullDevices) {
+            // One being made is ready sooner than a new one.
+            s.changed.wait(lock, [&] { return !s.spares.empty() || s.pending == 0; });
+            if (!s.spares.empty()) {
+                mpv_handle* handle = s.spares.back();
+                s.spares.pop_back();
+                return handle;
+            }
+        }
+    }
+    return makeHandle(a, nullDevices);
+}
+
+int MpvLibrary::sparesLeft() {
+    Shared& s = shared();
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&] { return !s.started || (s.loaded && s.pending == 0); });
+    return static_cast<int>(s.spares.size());
+}
+
+} // namespace media
