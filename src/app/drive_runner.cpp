@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/title.h"
@@ -50,6 +51,12 @@ void DriveRunner::step() {
         return;
     }
     const DriveCommand& c = m_commands[m_next];
+    if (c.name == "sleep" && !m_sleeping) {
+        // One timer for the whole wait, so a sleeping script costs the title nothing (idle measurements).
+        m_sleeping = true;
+        QTimer::singleShot(c.args.isEmpty() ? 0 : std::max(0, c.args[0].toInt()), this, [this] { step(); });
+        return;
+    }
     QJsonObject a;
     bool finished = true;
     try {
@@ -344,6 +351,10 @@ bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
         const QPixmap shot = m_title.backdrop().grab();
         if (!shot.save(c.rest.trimmed(), "PNG")) return fail("cannot write " + c.rest.trimmed());
         a["file"] = c.rest.trimmed();
+        return done();
+    }
+    if (c.name == "sleep") {
+        m_sleeping = false;
         return done();
     }
     if (c.name == "wait-idle") {

@@ -49,6 +49,7 @@ private:
     std::size_t m_next = 0;
     bool m_failed = false;
     bool m_waiting = false;
+    bool m_sleeping = false;
     QElapsedTimer m_waitClock;
     ui::ScriptedDialogs* m_scripted = nullptr;  // owned by the title's context once `answer-dialogs` ran
 };
