@@ -3,6 +3,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <string>
+
+#include "content/maker.h"
+
 namespace app {
 namespace {
 
@@ -14,8 +18,12 @@ QString setting(const char* key, const char* fallback) {
 }  // namespace
 
 // The addresses the demo title's pictures show.
-QString makerWebAddress() { return setting("links/web", "http://www.zerbin-studio.example"); }
-QString makerMailAddress() { return setting("links/mail", "mailto:info@zerbin-studio.example"); }
+QString makerWebAddress() {
+    return setting("links/web", ("http://" + std::string(content::maker::kWebAddress)).c_str());
+}
+QString makerMailAddress() {
+    return setting("links/mail", ("mailto:" + std::string(content::maker::kMailAddress)).c_str());
+}
 
 QString desktopMixer(const QStringList& searchPaths) {
     for (const char* name : {"pavucontrol", "pavucontrol-qt"}) {

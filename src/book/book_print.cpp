@@ -4,6 +4,8 @@
 #include <QPrinter>
 
 #include "book/glossary_terms.h"
+#include "content/maker.h"
+#include "readers/title_print_text.h"
 #include "text/unicode_text.h"
 #include "ui/glyph_text.h"
 
@@ -17,14 +19,11 @@ const readers::PrintFont kEnglishFont{ui::kTahoma, 12, false};
 
 }  // namespace
 
-std::string printGlyphBanner() {
-    return text::glyphsFromUnicode(U"إنتاج: دار زربين للتراث والوسائط معا") + std::string(31, ' ') +
-           text::glyphsFromUnicode(U"برنامج صحيفة أدعية زربين");
+std::string printGlyphBanner() { return readers::printGlyphProductLine(); }
+std::string printEnglishBanner() { return readers::printEnglishProductLine(); }
+std::string printAddressLine() {
+    return std::string(content::maker::kWebAddress) + std::string(41, ' ') + std::string(content::maker::kMailAddress);
 }
-std::string printEnglishBanner() {
-    return "ZERBIN LIBRARY" + std::string(6, ' ') + "PRODUCED BY: ZERBIN HERITAGE MULTIMEDIA STUDIO";
-}
-std::string printAddressLine() { return "www.zerbin.info" + std::string(41, ' ') + "contact@zerbin.info"; }
 std::string printBookName() { return text::glyphsFromUnicode(U"صحيفة أدعية زربين"); }
 std::string printCommentaryCaption(int which) {
     static const char32_t* const kCaptions[3] = {U"شرح ابن الراوي", U"شرح أبو نصير", U"شرح البكر"};

@@ -167,6 +167,22 @@ void ExportPanel::save() {
 
 void ExportPanel::print() {
     QPrinter& printer = m_form.printer();
+    // No printer set up (none installed: Qt then falls back to PDF output without a file): the print dialog
+    // lets the reader choose one, or a PDF file, instead of a print that cannot start.
+    const bool ready = printer.outputFormat() == QPrinter::NativeFormat ? printer.isValid()
+                                                                         : !printer.outputFileName().isEmpty();
+    if (!ready) {
+        if (ui::Dialogs* dialogs = m_form.dialogs())
+            dialogs->print(&m_form, printer, [this](bool ok) {
+                if (ok) printNow();
+            });
+        return;
+    }
+    printNow();
+}
+
+void ExportPanel::printNow() {
+    QPrinter& printer = m_form.printer();
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     PrintSource src;
     src.read = [this](content::BookFile k, int d) { return readPart(k, d); };

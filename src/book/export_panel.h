@@ -41,6 +41,7 @@ public:
 private:
     void save();
     void print();
+    void printNow();  // on the printer as it is set up
     std::optional<std::vector<std::string>> readPart(content::BookFile kind, int doaa) const;
 
     TZerbinForm& m_form;

@@ -29,6 +29,7 @@
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
 #include "ui/pointer.h"
+#include "readers/progress_fill.h"
 #include "readers/playback_progress.h"
 
 #include <algorithm>
@@ -218,12 +219,15 @@ void TZerbinForm::buildRecitationBar() {
     for (ui::ImageControl* b : {PlayLbl, PauseLbl, StopLbl})
         b->onClick = [this](ui::Control& c) { PlayLblClick(c.tag()); };
     ScrolImg = area("ScrolImg", QRect(L::ScrolImg.topLeft(), QSize(0, L::ScrolImg.height())));
+    ScrolImg->showOwn(readers::progressFill(L::ScrolImg.size()));
     ScrolLbl = area("ScrolLbl", L::ScrolLbl);
     ScrolLbl->onMouseDown = [this](ui::Control&, const ui::MouseArgs& m) {
         if (m.button == Qt::LeftButton) ScrolLblMouseDown(m.pos.x());
     };
     CurrentTimeLbl = new ui::TextLabel(this, "CurrentTimeLbl", L::CurrentTimeLbl, ui::kTahoma, 11);
     TotalTimeLbl = new ui::TextLabel(this, "TotalTimeLbl", L::TotalTimeLbl, ui::kTahoma, 11);
+    // Centred in their white fields, as the other players' time captions are.
+    for (ui::TextLabel* t : {CurrentTimeLbl, TotalTimeLbl}) t->setAlignment(Qt::AlignCenter);
     CurrentTimeLbl->setCaption("0");
     QareeNameImg = area("QareeNameImg", L::QareeNameImg);
     CoverLbl = new ui::Panel(this, "CoverLbl", L::CoverLbl);

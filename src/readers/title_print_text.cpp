@@ -1,5 +1,8 @@
 #include "readers/title_print_text.h"
 
+#include <QByteArray>
+
+#include "content/maker.h"
 #include "text/unicode_text.h"
 #include "ui/glyph_text.h"
 
@@ -8,6 +11,10 @@ namespace readers {
 namespace {
 
 std::string glyphs(std::u32string_view s) { return text::glyphsFromUnicode(s); }
+
+std::string upper(std::string_view ascii) {
+    return QByteArray(ascii.data(), static_cast<qsizetype>(ascii.size())).toUpper().toStdString();
+}
 
 std::string trimmed(const std::string& s) { return QByteArray::fromStdString(s).trimmed().toStdString(); }
 
@@ -21,18 +28,21 @@ std::string header(const TitlePrintInput& in, int k) {
 
 std::string printGlyphProductLine() {
     // Display order runs right to left: the producer stands on the left, the product on the right.
-    const std::string product = glyphs(U"كتاب زربين للأدعية كاملا");
-    const std::string producer = glyphs(U"إنتاج: دار زربين للصوت والصورة والكتاب");
+    const std::string product = glyphs(content::maker::kProductArabic);
+    const std::string producer = glyphs(U"إنتاج: ") + glyphs(content::maker::kPublisherArabic);
     const std::size_t used = product.size() + producer.size();
     const std::size_t gap = used < 91 ? 91 - used : 1;
     return producer + std::string(gap, ' ') + product;
 }
 
 std::string printEnglishProductLine() {
-    return "ZERBIN LIBRARY" + std::string(6, ' ') + "PRODUCED BY: " + "ZERBIN HERITAGE MULTIMEDIA STUDIO";
+    return upper(content::maker::kProductEnglish) + std::string(6, ' ') + "PRODUCED BY: " +
+           upper(content::maker::kPublisherEnglish);
 }
 
-std::string printAddressLine() { return "WWW.ZERBIN.INFO" + std::string(41, ' ') + "CONTACT@ZERBIN.INFO"; }
+std::string printAddressLine() {
+    return upper(content::maker::kWebAddress) + std::string(41, ' ') + upper(content::maker::kMailAddress);
+}
 
 std::string printRuleLine() { return std::string(104, '-'); }
 

@@ -1,5 +1,6 @@
 #include "readers/title_save_text.h"
 
+#include "content/maker.h"
 #include "text/cp1256.h"
 #include "text/export.h"
 
@@ -27,15 +28,19 @@ std::string header(const std::string& prefix, const std::vector<QByteArray>& tit
 }  // namespace
 
 std::string saveArabicProductLine() {
-    return arabic(U"كتاب زربين للأدعية كاملا") + std::string(20, ' ') + arabic(U"إنتاج: ") +
-           arabic(U"دار زربين للصوت والصورة والكتاب");
+    return arabic(content::maker::kProductArabic) + std::string(20, ' ') + arabic(U"إنتاج: ") +
+           arabic(content::maker::kPublisherArabic);
 }
 
 std::string saveEnglishProductLine() {
-    return "Zerbin Library" + std::string(13, ' ') + "Produced by: " + "Zerbin Heritage Multimedia Studio";
+    return std::string(content::maker::kProductEnglish) + std::string(13, ' ') + "Produced by: " +
+           std::string(content::maker::kPublisherEnglish);
 }
 
-std::string saveAddressLine() { return "Internet: www.zerbin.info" + std::string(5, ' ') + "E-Mail: contact@zerbin.info"; }
+std::string saveAddressLine() {
+    return "Internet: " + std::string(content::maker::kWebAddress) + std::string(5, ' ') + "E-Mail: " +
+           std::string(content::maker::kMailAddress);
+}
 
 std::string saveRuleLine() { return std::string(73, '-'); }
 

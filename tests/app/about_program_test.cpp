@@ -95,7 +95,7 @@ TEST_F(AboutProgram, LinksLightUpAndOpenTheMakersAddresses) {
     QDesktopServices::unsetUrlHandler("mailto");
     QStandardPaths::setTestModeEnabled(false);
     EXPECT_EQ(catcher.opened,
-              (QList<QUrl>{QUrl("http://www.zerbin-studio.example"), QUrl("mailto:info@zerbin-studio.example")}));
+              (QList<QUrl>{QUrl("http://www.zerbin.test"), QUrl("mailto:contact@zerbin.test")}));
 }
 
 TEST_F(AboutProgram, StaticExitLightsAndCloses) {

@@ -113,5 +113,26 @@ TEST_F(ExportPanelTest, PrintsTheDemoTitleToAPdfFile) {
     if (qEnvironmentVariableIsSet("ZERBIN_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("ZERBIN_KEEP_PDF"));
 }
 
+// Without a usable printer the go button offers the print dialog (where a PDF file can be chosen) instead of a
+// print that cannot start; cancelling it prints nothing and says nothing.
+TEST_F(ExportPanelTest, WithoutAPrinterTheGoButtonAsksForOne) {
+    startScripted();
+    // As on a machine without printers: PDF output with no file chosen.
+    QPrinter& printer = reader()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    const QString path = m_dir.filePath("asked.pdf");
+    dialogs->pdfPath = path;
+    key(Qt::Key_P, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked, QStringList{"print"});
+    EXPECT_TRUE(readFile(path).startsWith("%PDF"));
+
+    printer.setOutputFileName(QString());
+    dialogs->confirmPrint = false;
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked, (QStringList{"print", "print"}));
+}
+
 }  // namespace
 }  // namespace book

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "content/maker.h"
+
 namespace zc::pictures {
 
 struct Caption {
@@ -79,7 +81,7 @@ inline constexpr Caption kAboutProgram{"عن البرنامج", "About the progr
 inline constexpr Caption kProgramMap{"خريطة البرنامج", "Program map"};
 
 // The maker's addresses as the about screens print them.
-inline constexpr const char* kWebAddress = "www.zerbin-studio.example";
-inline constexpr const char* kMailAddress = "info@zerbin-studio.example";
+inline constexpr const char* kWebAddress = content::maker::kWebAddress.data();
+inline constexpr const char* kMailAddress = content::maker::kMailAddress.data();
 
 }  // namespace zc::pictures
