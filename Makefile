@@ -1,9 +1,23 @@
-# Zerbin: the two everyday commands and the benchmarks. Each installs what is missing first.
+# Zerbin: the everyday commands, the full test run and the benchmarks. Each installs what is missing first.
+#   make check   build, then the plain test suite without the damaged-title runs (quick, for development)
+#   make test    everything CI runs: the whole plain suite (damaged titles included), the whole suite again
+#                under AddressSanitizer + UndefinedBehaviorSanitizer + LeakSanitizer, and every fuzz target
+#                for FUZZ_SECONDS on its seed corpus
+#   make soak    every screen opened and closed SOAK_CYCLES times, RSS compared between first and last cycle
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+SOAK_CYCLES ?= 200
 
-.PHONY: deps configure build test run bench clean
+# The sanitizer run: leaks are errors; the suppressions name only third-party libraries' own leaks.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: deps configure build check test test-plain test-asan test-fuzz soak run bench clean
 
 deps:
 	@scripts/install-deps
@@ -14,8 +28,27 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+check: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE damaged
+
+test: test-plain test-asan test-fuzz
+
+test-plain: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Its own build folder, which builds its own demo title with the instrumented builder (the builder's hash
+# covers its own binary, so the plain build's title is not taken over).
+test-asan: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DZERBIN_SANITIZE=ON -DZERBIN_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+test-fuzz: build
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZERBIN_FUZZ=ON -DZERBIN_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(BUILD)/title
+
+soak: build
+	@scripts/soak $(BUILD)/zerbin $(BUILD)/title $(SOAK_CYCLES)
 
 # Builds everything, the demo title included, and starts the title on it (ZERBIN_ARGS, e.g. --window).
 run: build
@@ -25,4 +58,4 @@ bench: build
 	@bench/run $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
