@@ -21,6 +21,26 @@ void BM_PanoramaStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PanoramaStep)->Unit(benchmark::kMicrosecond);
 
+// What the menu's tick costs: only the moving region composed, as its paint does.
+void BM_PanoramaTick(benchmark::State& state) {
+    const auto library = content::PictureLibrary::fromFile(content::dataPath(ZERBIN_DEMO_TITLE, 496));
+    const app::Panorama panorama(library.picture("S001"), library.picture("S100"),
+                                 library.picture("S098").copy(0, 116, 800, 400));
+    QImage out(panorama.size(), QImage::Format_RGB32);
+    const QRegion& region = panorama.movingRegion();
+    qint64 pixels = 0;
+    for (const QRect& r : region) pixels += qint64(r.width()) * r.height();
+    int offset = 5800;
+    for (auto _ : state) {
+        offset = offset <= 2 ? 6163 : offset - 2;
+        for (const QRect& r : region) panorama.compose(offset, out, QPoint(0, 0), r);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+    state.counters["rects"] = region.rectCount();
+    state.counters["moving_share"] = double(pixels) / (panorama.size().width() * panorama.size().height());
+}
+BENCHMARK(BM_PanoramaTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

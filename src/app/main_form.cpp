@@ -97,18 +97,20 @@ void TMainForm::buildPanoramaLayer() {
     MoveImg->showPicture(strip, "S001");
     const QImage back = LoadPicture("S098").copy(L::DIBImage1);
     m_panorama = std::make_unique<Panorama>(strip, LoadPicture("S100"), back);
-    DIBImage1->showOwn(back.convertToFormat(QImage::Format_RGB32));  // the clear parts, drawn once
-    DIBImage1->setOpaque(true);  // the background under the layer is not painted at every step
+    // The layer is composed where it is painted (the window's backing store), from the offset of the last step.
+    DIBImage1->setPaintHook([this](QImage& target, QPoint at, const QRect& area) {
+        m_panorama->compose(m_drawnOffset, target, at, area);
+    });
 }
 
 void TMainForm::MoveTmrTimer() {
     // The window [offset - 800, offset) of the strip; its part left of the strip's start continues from the
-    // strip's end, so the loop has no seam. Then the offset wraps to the strip's width. The layer is drawn in
-    // place (no copy of the picture a step).
+    // strip's end, so the loop has no seam. Then the offset wraps to the strip's width. The step only asks for
+    // a repaint of what moves (the wide clear runs never change); the paint composes the layer.
     m_stripOffset -= 2;
-    m_panorama->draw(m_stripOffset, DIBImage1->canvas());
+    m_drawnOffset = m_stripOffset;
     if (m_stripOffset <= 0) m_stripOffset = L::PanoramaWidth;
-    DIBImage1->canvasChanged();
+    DIBImage1->update(m_panorama->movingRegion());
 }
 
 void TMainForm::FormShow() {

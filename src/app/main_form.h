@@ -77,6 +77,7 @@ private:
     ui::Timer* CircleTmr;
     MenuKeys m_keys;  // KeyIndex and the keyboard walk
     int m_stripOffset = 5800;
+    int m_drawnOffset = 5800;  // the offset the layer shows (before the wrap)
     int CircleFrame = 0;
     bool m_stripsFilled = false;
 

@@ -41,29 +41,46 @@ Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& backgr
         }
         for (Run& r : merged) {
             if (r.kind != Kind::Fade) continue;
-            r.fade = m_fade.a.size();
-            for (int x = r.x0; x < r.x1; ++x) {
-                const int a = qBlue(mr[x]), inv = 255 - a;
-                m_fade.r.push_back(static_cast<std::uint16_t>(qRed(br[x]) * inv));
-                m_fade.g.push_back(static_cast<std::uint16_t>(qGreen(br[x]) * inv));
-                m_fade.b.push_back(static_cast<std::uint16_t>(qBlue(br[x]) * inv));
-                m_fade.a.push_back(static_cast<std::uint16_t>(a));
-            }
+            r.fade = m_fade.size();
+            for (int x = r.x0; x < r.x1; ++x)
+                m_fade.push_back((static_cast<std::uint32_t>(qBlue(mr[x])) << 24) | (br[x] & 0xFFFFFFu));
         }
     }
+    // The moving region: per row, the spans between wide clear runs; equal rows one after another make a band.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> band, row;
+    int bandTop = 0;
+    auto closeBand = [&](int y) {
+        for (const auto& [x0, x1] : band) rects.emplace_back(x0, bandTop, x1 - x0, y - bandTop);
+    };
+    for (int y = 0; y < m_size.height(); ++y) {
+        row.clear();
+        for (const Run& r : m_rows[static_cast<std::size_t>(y)]) {
+            if (r.kind == Kind::Clear && r.x1 - r.x0 >= kNarrowClear) continue;
+            if (!row.empty() && row.back().second == r.x0) row.back().second = r.x1;
+            else row.emplace_back(r.x0, r.x1);
+        }
+        if (row != band) {
+            closeBand(y);
+            band = row;
+            bandTop = y;
+        }
+    }
+    closeBand(m_size.height());
+    m_moving.setRects(rects.data(), static_cast<int>(rects.size()));
 }
 
 namespace {
 
-// Blends n strip pixels over the background's share: out = (s·a + back·(255 − a)) / 255 per channel, rounded.
-// (v + 1 + (v >> 8)) >> 8 is v / 255 for the sums that occur here.
-void blend(const QRgb* s, QRgb* out, int n, const std::uint16_t* br, const std::uint16_t* bg, const std::uint16_t* bb,
-           const std::uint16_t* a) {
+// Blends n strip pixels over the background: out = (s·a + back·(255 − a)) / 255 per channel, rounded, with back
+// and a packed in f. (v + 1 + (v >> 8)) >> 8 is v / 255 for the sums that occur here.
+void blend(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
     int i = 0;
 #ifdef __SSE2__
     // Eight pixels a step in 16-bit lanes: every sum stays below 65536 (s·a + back·(255 − a) ≤ 255·255).
     const __m128i low = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128(), round = _mm_set1_epi16(127),
-                  one = _mm_set1_epi16(1), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+                  one = _mm_set1_epi16(1), full = _mm_set1_epi16(255),
+                  opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
     auto channel = [&](__m128i p0, __m128i p1, int shift) {
         return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(p0, shift), low), _mm_and_si128(_mm_srli_epi32(p1, shift), low));
@@ -71,12 +88,15 @@ void blend(const QRgb* s, QRgb* out, int n, const std::uint16_t* br, const std::
     for (; i + 8 <= n; i += 8) {
         const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4));
-        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        auto mix = [&](__m128i c, const std::uint16_t* back) {
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + i));
-            return div255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), b), round));
+        const __m128i f0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + i));
+        const __m128i f1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + i + 4));
+        const __m128i k = _mm_packs_epi32(_mm_srli_epi32(f0, 24), _mm_srli_epi32(f1, 24));
+        const __m128i inv = _mm_sub_epi16(full, k);
+        auto mix = [&](int shift) {
+            const __m128i c = channel(p0, p1, shift), b = channel(f0, f1, shift);
+            return div255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), _mm_mullo_epi16(b, inv)), round));
         };
-        const __m128i r = mix(channel(p0, p1, 16), br), g = mix(channel(p0, p1, 8), bg), b = mix(channel(p0, p1, 0), bb);
+        const __m128i r = mix(16), g = mix(8), b = mix(0);
         auto pack = [&](__m128i (*unpack)(__m128i, __m128i)) {
             const __m128i r32 = unpack(r, zero), g32 = unpack(g, zero), b32 = unpack(b, zero);
             return _mm_or_si128(_mm_or_si128(opaque, _mm_slli_epi32(r32, 16)), _mm_or_si128(_mm_slli_epi32(g32, 8), b32));
@@ -86,10 +106,10 @@ void blend(const QRgb* s, QRgb* out, int n, const std::uint16_t* br, const std::
     }
 #endif
     for (; i < n; ++i) {
-        const std::uint32_t p = s[i], k = a[i];
-        const std::uint32_t r = ((p >> 16) & 0xFF) * k + br[i] + 127;
-        const std::uint32_t g = ((p >> 8) & 0xFF) * k + bg[i] + 127;
-        const std::uint32_t b = (p & 0xFF) * k + bb[i] + 127;
+        const std::uint32_t p = s[i], q = f[i], k = q >> 24, inv = 255 - k;
+        const std::uint32_t r = ((p >> 16) & 0xFF) * k + ((q >> 16) & 0xFF) * inv + 127;
+        const std::uint32_t g = ((p >> 8) & 0xFF) * k + ((q >> 8) & 0xFF) * inv + 127;
+        const std::uint32_t b = (p & 0xFF) * k + (q & 0xFF) * inv + 127;
         out[i] = 0xFF000000u | (((r + 1 + (r >> 8)) >> 8) << 16) | (((g + 1 + (g >> 8)) >> 8) << 8) |
                  ((b + 1 + (b >> 8)) >> 8);
     }
@@ -98,24 +118,47 @@ void blend(const QRgb* s, QRgb* out, int n, const std::uint16_t* br, const std::
 }  // namespace
 
 void Panorama::draw(int offset, QImage& out) const {
-    if (out.size() != m_size || out.format() != QImage::Format_RGB32) out = m_background.copy();
+    if (out.size() != m_size || out.format() != QImage::Format_RGB32) out = QImage(m_size, QImage::Format_RGB32);
+    compose(offset, out, QPoint(0, 0), QRect(QPoint(0, 0), m_size));
+}
+
+void Panorama::compose(int offset, QImage& target, QPoint at, const QRect& area) const {
+    const QRect a = area & QRect(QPoint(0, 0), m_size) & target.rect().translated(-at);
+    if (a.isEmpty()) return;
     const int W = m_strip.width(), w = m_size.width();
     const int start = ((offset - w) % W + W) % W;  // strip column of the layer's column 0
-    for (int y = 0; y < m_size.height(); ++y) {
+    const int left = a.left(), right = a.right() + 1;
+    for (int y = a.top(); y <= a.bottom(); ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto* back = reinterpret_cast<const QRgb*>(m_background.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(target.scanLine(y + at.y())) + at.x();
+#ifdef __SSE2__
+        // The strip's rows lie far apart, so the hardware does not fetch the next row's window ahead: ask for it.
+        if (y < a.bottom()) {
+            const char* next = reinterpret_cast<const char*>(m_strip.constScanLine(y + 1));
+            const int from = (start + left) % W, n = right - left;
+            const int first = std::min(n, W - from);
+            for (int i = 0; i < first; i += 16) _mm_prefetch(next + static_cast<qsizetype>(from + i) * 4, _MM_HINT_T0);
+            for (int i = 0; i < n - first; i += 16) _mm_prefetch(next + static_cast<qsizetype>(i) * 4, _MM_HINT_T0);
+        }
+#endif
         for (const Run& r : m_rows[static_cast<std::size_t>(y)]) {
-            if (r.kind == Kind::Clear) continue;
+            const int x0 = std::max(r.x0, left), x1 = std::min(r.x1, right);
+            if (x0 >= x1) continue;
+            if (r.kind == Kind::Clear) {
+                std::memcpy(o + x0, back + x0, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+                continue;
+            }
             // A run of the layer is at most two contiguous pieces of the strip: before and after its wrap.
-            int x = r.x0;
+            int x = x0;
             int src = (start + x) % W;
-            while (x < r.x1) {
-                const int n = std::min(r.x1 - x, W - src);
+            while (x < x1) {
+                const int n = std::min(x1 - x, W - src);
                 if (r.kind == Kind::Opaque) {
                     std::memcpy(o + x, s + src, static_cast<std::size_t>(n) * sizeof(QRgb));
                 } else {
                     const std::size_t f = r.fade + static_cast<std::size_t>(x - r.x0);
-                    blend(s + src, o + x, n, &m_fade.r[f], &m_fade.g[f], &m_fade.b[f], &m_fade.a[f]);
+                    blend(s + src, o + x, n, &m_fade[f]);
                 }
                 x += n;
                 src = 0;

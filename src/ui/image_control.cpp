@@ -1,5 +1,7 @@
 #include "ui/image_control.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -39,7 +41,35 @@ QImage& ImageControl::canvas() {
     return m_picture;
 }
 
-void ImageControl::paintEvent(QPaintEvent*) {
+void ImageControl::setPaintHook(PaintHook hook) {
+    m_hook = std::move(hook);
+    if (m_hook) setOpaque(true);
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
+    if (m_hook) {
+        QPainter p(this);
+        QPaintEngine* engine = p.paintEngine();
+        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        const QTransform t = p.deviceTransform();
+        if (device && device->devType() == QInternal::Image && t.type() <= QTransform::TxTranslate) {
+            auto* target = static_cast<QImage*>(device);
+            const QImage::Format f = target->format();
+            if (target->devicePixelRatio() == 1.0 &&
+                (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)) {
+                // The region is what Qt lets this control paint (opaque widgets above it are taken out).
+                const QPoint at(qRound(t.dx()), qRound(t.dy()));
+                p.end();
+                for (const QRect& r : event->region()) m_hook(*target, at, r & rect());
+                return;
+            }
+        }
+        QImage& c = canvas();
+        for (const QRect& r : event->region()) m_hook(c, QPoint(0, 0), r & rect());
+        p.drawImage(0, 0, c);
+        return;
+    }
     if (m_picture.isNull()) return;
     QPainter p(this);
     if (m_stretch) p.drawImage(rect(), m_picture);

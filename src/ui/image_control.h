@@ -5,6 +5,9 @@
 // for a picture the screen composed itself) so tests and drive scripts can ask.
 
 #include <QImage>
+#include <QRegion>
+
+#include <functional>
 
 #include "ui/control.h"
 #include "ui/image_list.h"
@@ -32,6 +35,13 @@ public:
     void setStretch(bool on) { m_stretch = on; }
     // The control always shows an opaque picture covering it: what lies under it is not painted.
     void setOpaque(bool on) { setAttribute(Qt::WA_OpaquePaintEvent, on); }
+    // A picture the control composes at paint time, every pixel of `area` (control coordinates) into target with
+    // the control's top left at `at`. Where the window paints into a plain 32-bit picture (its backing store),
+    // the hook writes there directly: a picture redrawn at every tick is then not copied once more. Elsewhere
+    // (a grab, a scaled screen) it draws into the control's picture, which is then painted as usual. Makes
+    // the control opaque; an empty hook ends it.
+    using PaintHook = std::function<void(QImage& target, QPoint at, const QRect& area)>;
+    void setPaintHook(PaintHook hook);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -40,6 +50,7 @@ private:
     QImage m_picture;
     QString m_source;
     bool m_stretch = false;
+    PaintHook m_hook;
 };
 
 }  // namespace ui

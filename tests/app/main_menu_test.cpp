@@ -1,6 +1,9 @@
 // The main menu: panorama, section and icon hovers, the circle, keys.
 #include <QApplication>
 
+#include <QScreen>
+
+#include "app/layout/main_form_layout.h"
 #include "app/main_form.h"
 #include "title_fixture.h"
 #include "ui/input.h"
@@ -37,6 +40,28 @@ TEST_F(MainMenu, PanoramaWrapsWithoutASeam) {
         menu->MoveTmrTimer();
         const int after = menu->stripOffset();
         ASSERT_TRUE(after == before - 2 || (before - 2 <= 0 && after == 6163)) << before << " -> " << after;
+    }
+}
+
+TEST_F(MainMenu, PanoramaIsPaintedIntoTheWindowAsTheBlendOfItsStep) {
+    // The layer is composed straight into the window's pixels: what the screen shows there is the blend of the
+    // step's window, for the offset the step drew (a grab of the window reads them back).
+    const Panorama reference(menu->LoadPicture("S001"), menu->LoadPicture("S100"),
+                             menu->LoadPicture("S098").copy(layout::TMainForm::DIBImage1));
+    for (int step = 0; step < 2; ++step) {
+        const int offset = menu->stripOffset() - 2;
+        menu->MoveTmrTimer();
+        menu->window()->repaint();
+        QApplication::processEvents();
+        const QImage shown = menu->window()->screen()->grabWindow(menu->window()->winId()).toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QImage expected;
+        reference.draw(offset, expected);
+        const QPoint at = control(3, "DIBImage1")->mapTo(menu->window(), QPoint(0, 0));
+        for (int y = 0; y < expected.height(); y += 7)
+            for (int x = 0; x < expected.width(); x += 5)
+                ASSERT_EQ(shown.pixel(at + QPoint(x, y)), expected.pixel(x, y))
+                    << "step " << step << " at " << x << "," << y;
     }
 }
 

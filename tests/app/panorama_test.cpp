@@ -56,5 +56,33 @@ TEST(Panorama, DrawEqualsTheBlendOfTheWindowOverTheBackground) {
     }
 }
 
+TEST(Panorama, ComposeWritesExactlyItsAreaAndOnlyTheMovingRegionEverChanges) {
+    const QImage strip = noise(97, 5, 1), back = noise(60, 5, 2);
+    QImage mask(60, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)  // a wide clear run in the middle rows, fades and opaque pixels around it
+        for (int x = 0; x < 60; ++x) mask.setPixel(x, y, qRgb(0, 0, (y >= 1 && y <= 3 && x < 50) ? 0 : (x * 37) % 256));
+    const Panorama p(strip, mask, back);
+    QImage full;
+    p.draw(41, full);
+    QImage target(70, 9, QImage::Format_RGB32);
+    target.fill(qRgb(9, 9, 9));
+    const QRect area(5, 1, 30, 3);
+    p.compose(41, target, QPoint(7, 2), area);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 70; ++x) {
+            const QPoint layer(x - 7, y - 2);
+            ASSERT_EQ(target.pixel(x, y), area.contains(layer) ? full.pixel(layer) : qRgb(9, 9, 9)) << x << "," << y;
+        }
+    EXPECT_FALSE(p.movingRegion().contains(QPoint(20, 2)));
+    for (int offset : {97, 50, 3}) {
+        p.draw(offset, full);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (!p.movingRegion().contains(QPoint(x, y))) {
+                    ASSERT_EQ(full.pixel(x, y), back.pixel(x, y)) << x << "," << y;
+                }
+    }
+}
+
 }  // namespace
 }  // namespace app
