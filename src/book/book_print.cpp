@@ -19,8 +19,6 @@ const readers::PrintFont kEnglishFont{ui::kTahoma, 12, false};
 
 }  // namespace
 
-std::string printGlyphBanner() { return readers::printGlyphProductLine(); }
-std::string printEnglishBanner() { return readers::printEnglishProductLine(); }
 std::string printAddressLine() {
     return std::string(content::maker::kWebAddress) + std::string(41, ' ') + std::string(content::maker::kMailAddress);
 }
@@ -40,9 +38,9 @@ readers::PrintLayout bookPrintLayout(const std::vector<int>& doaas, const PartCh
     auto put = [&](const readers::PrintFont& f, const std::string& s, readers::PrintAlign a, int x, int y) {
         if (!s.empty()) out.add({f, s, a, x, y});
     };
-    put(kHeaderFont, printGlyphBanner(), readers::PrintAlign::Right, right, u);
+    put(kHeaderFont, readers::printGlyphProductLine(), readers::PrintAlign::Right, right, u);
     // The two Latin rows: the glyph font's ASCII range holds marks where Latin small letters would be.
-    put(kEnglishFont, printEnglishBanner(), readers::PrintAlign::Left, m, 2 * u);
+    put(kEnglishFont, readers::printEnglishProductLine(), readers::PrintAlign::Left, m, 2 * u);
     put(kEnglishFont, printAddressLine(), readers::PrintAlign::Left, m, 3 * u);
     put(kHeaderFont, std::string(104, '-'), readers::PrintAlign::Right, right, 4 * u);
 

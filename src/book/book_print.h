@@ -24,9 +24,8 @@ struct PrintSource {
     std::function<std::vector<std::string>(const std::vector<std::string>&)> englishLines;
 };
 
-// The header rows: the glyph banner (91 bytes), the English banner (66), the address line (75), 104 '-'.
-std::string printGlyphBanner();
-std::string printEnglishBanner();
+// The header rows: the glyph banner (91 bytes) and the English banner (66) shared with the titles' printouts
+// (readers/title_print_text.h), the address line (75, in the book's lower case), 104 '-'.
 std::string printAddressLine();
 // The book's name as a 17-byte glyph caption, and the commentary captions (17, 15, 12 bytes, ending in " / ").
 std::string printBookName();

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "book/book_print.h"
+#include "readers/title_print_text.h"
 #include "text/convert3.h"
 
 namespace book {
@@ -51,8 +52,8 @@ std::vector<Row> rows(const readers::PrintPage& p) {
 }
 
 TEST(BookPrint, HeaderRowsHaveTheirLengths) {
-    EXPECT_EQ(printGlyphBanner().size(), 91u);
-    EXPECT_EQ(printEnglishBanner().size(), 66u);
+    EXPECT_EQ(readers::printGlyphProductLine().size(), 91u);
+    EXPECT_EQ(readers::printEnglishProductLine().size(), 66u);
     EXPECT_EQ(printAddressLine().size(), 75u);
     EXPECT_EQ(printBookName().size(), 17u);
     EXPECT_EQ(printCommentaryCaption(1).size(), 17u);
@@ -66,8 +67,8 @@ TEST(BookPrint, TextAndCommentaryOfOneSupplicationShareThePage) {
     ASSERT_EQ(layout.pages().size(), 1u);
     const std::string title = s.titles[1];
     const std::vector<Row> expected{
-        {printGlyphBanner(), 900, 100, PrintAlign::Right},
-        {printEnglishBanner(), 100, 200, PrintAlign::Left},
+        {readers::printGlyphProductLine(), 900, 100, PrintAlign::Right},
+        {readers::printEnglishProductLine(), 100, 200, PrintAlign::Left},
         {printAddressLine(), 100, 300, PrintAlign::Left},
         {std::string(104, '-'), 900, 400, PrintAlign::Right},
         {printBookName(), 900, 582, PrintAlign::Right},
