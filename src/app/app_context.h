@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -34,13 +35,23 @@ struct AppContext {
     ui::HintWindow* hints = nullptr;             // the application's hint balloon, on the backdrop
     std::unique_ptr<ui::Dialogs> dialogs;
     std::mt19937 random{std::random_device{}()};
-    std::vector<TitleScreen*> screens;  // by tag - 1
+    std::vector<TitleScreen*> screens;  // by tag - 1; null until the screen is made
+    // Makes the screen of a tag (set by the title). Most screens are made on first use, so a run pays only for
+    // the screens it opens; a made screen stays until the run ends.
+    std::function<TitleScreen*(int tag)> makeScreen;
     std::unique_ptr<Transitions> transitions;  // SetTransition, drawn when the option is on
     // The options screen: the text colours every reader draws with, the two switches (Ctrl+M, Ctrl+T work its
     // radio buttons) and the printer of every print panel. Set when it is created (last of all screens).
     TOptionsForm* options = nullptr;
 
-    TitleScreen* screen(int tag) const {
+    // The screen of a tag, made now if it has not been yet; null for a tag that names no screen.
+    TitleScreen* screen(int tag) {
+        TitleScreen* s = madeScreen(tag);
+        if (!s && makeScreen && tag >= 1 && tag <= static_cast<int>(screens.size())) s = makeScreen(tag);
+        return s;
+    }
+    // The screen of a tag if it has been made.
+    TitleScreen* madeScreen(int tag) const {
         return tag >= 1 && tag <= static_cast<int>(screens.size()) ? screens[static_cast<std::size_t>(tag - 1)] : nullptr;
     }
 };

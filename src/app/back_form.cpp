@@ -39,8 +39,7 @@ TBackForm::TBackForm() {
     setMouseTracking(true);
     m_splash = new QLabel(this);
     m_splash->setObjectName("Image1");
-    m_splash->setPixmap(splashPicture());
-    m_splash->resize(314, 162);
+    m_splash->resize(314, 162);  // its picture is drawn when a first run shows it
     m_splash->hide();
 }
 
@@ -53,6 +52,7 @@ void TBackForm::Timer1Timer() {
     if (!m_context) return;
     AppContext& c = *m_context;
     if (c.install && c.install->needed()) {
+        if (m_splash->pixmap().isNull()) m_splash->setPixmap(splashPicture());
         m_splash->move(width() / 2 - m_splash->width() / 2, height() / 2 - m_splash->height() / 2);
         m_splash->show();
         m_splash->raise();

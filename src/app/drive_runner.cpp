@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/screen_table.h"
 #include "app/title.h"
 #include "app/title_screen.h"
 #include "media/fake_movie.h"
@@ -32,6 +33,13 @@ namespace {
 constexpr int kPollMs = 10;
 
 QString hexOf(const QByteArray& b) { return QString::fromLatin1(b.toHex()); }
+
+// The screen of a class name (made now if it has not been yet), or null when no screen has that name.
+TitleScreen* screenOfClass(AppContext& c, const QString& cls) {
+    for (const ScreenInfo& info : kScreens)
+        if (cls == QLatin1String(info.className)) return c.screen(info.tag);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -99,9 +107,7 @@ QWidget* DriveRunner::control(const QString& name, QString* error) const {
     if (const qsizetype dot = name.indexOf('.'); dot > 0) {
         const QString cls = name.left(dot);
         controlName = name.mid(dot + 1);
-        screen = nullptr;
-        for (TitleScreen* s : c.screens)
-            if (s && s->className() == cls) screen = s;
+        screen = screenOfClass(c, cls);
         if (!screen) {
             *error = "there is no screen " + cls;
             return nullptr;
@@ -292,9 +298,7 @@ bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
         if (const qsizetype dot = timerName.indexOf('.'); dot > 0) {
             const QString cls = timerName.left(dot);
             timerName = timerName.mid(dot + 1);
-            scope = nullptr;
-            for (TitleScreen* s : ctx.screens)
-                if (s && s->className() == cls) scope = s;
+            scope = screenOfClass(ctx, cls);
         }
         auto* timer = scope ? scope->findChild<ui::Timer*>(timerName) : nullptr;
         if (!timer) return fail("there is no timer " + args[0]);
@@ -307,6 +311,12 @@ bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
     if (c.name == "media") {
         if (args.size() < 2) return fail("media needs a player and an action");
         media::Player* p = ctx.media->player(args[0]);
+        if (!p && !ctx.media->movie(args[0])) {
+            // The players of a screen exist once the screen is made; a script may reach one before its screen
+            // was first opened.
+            for (const ScreenInfo& info : kScreens) ctx.screen(info.tag);
+            p = ctx.media->player(args[0]);
+        }
         if (!p) {
             if (media::Movie* m = ctx.media->movie(args[0])) return runMovieCommand(c, *m, a);
             return fail("there is no player " + args[0]);

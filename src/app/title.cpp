@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 #include "app/about_program_form.h"
 #include "app/demo_form.h"
 #include "app/dialog_form.h"
@@ -34,6 +37,21 @@
 
 namespace app {
 
+namespace {
+
+// The screens made at start: the intro (shown first), the main menu (its creation loads the keyboard tables)
+// and the options screen (its creation sets the run's volume; every reader draws in its colours and prints on
+// its printer). The others are made when they are first opened.
+constexpr std::array kMadeAtStart{3, 7, 23};
+
+// The pictures those screens decode when they are made and first shown, in the order they ask for them: the
+// exit button strip every screen has, the main menu's background, skyline strip and skyline mask, the intro's
+// background, the options screen's background and button strips. They are decoded on another core while
+// the fonts are registered and the screens built.
+constexpr std::array<const char*, 8> kStartPictures{"S009", "S098", "S001", "S100", "S097", "S096", "S045", "S046"};
+
+}  // namespace
+
 Title::Title(const TitleOptions& options) {
     AppContext& c = m_context;
     c.state.AppDir = content::findAppDir(options.dataDir);
@@ -42,6 +60,7 @@ Title::Title(const TitleOptions& options) {
     c.install = std::make_unique<PictureInstall>(content::dataPath(c.state.AppDir, 496), copy);
     c.library = std::make_unique<content::PictureLibrary>(content::PictureLibrary::fromFile(c.install->source()));
     c.pictures = std::make_unique<content::PictureCache>(*c.library);
+    c.pictures->prefetch({kStartPictures.begin(), kStartPictures.end()});
     c.transitions = std::make_unique<Transitions>(c.state, *c.pictures, c.random);
     loadFonts();
     m_back = std::make_unique<TBackForm>();
@@ -54,6 +73,7 @@ Title::Title(const TitleOptions& options) {
 }
 
 Title::~Title() {
+    m_context.makeScreen = nullptr;  // a screen going away reaches no screen that was never made
     m_owned.clear();
     for (int id : m_fontIds) QFontDatabase::removeApplicationFont(id);
 }
@@ -97,20 +117,27 @@ std::unique_ptr<TitleScreen> Title::createScreen(int tag) {
 
 void Title::createScreens() {
     AppContext& c = m_context;
-    c.screens.assign(23, nullptr);
-    for (int tag : kCreationOrder) {
-        if (tag == 1) continue;  // the backdrop is the host, not a screen on the stack
-        std::unique_ptr<TitleScreen> s = createScreen(tag);
-        c.screens[static_cast<std::size_t>(tag - 1)] = s.get();
-        s->FormCreate();
-        m_owned.push_back(std::move(s));
-    }
+    c.screens.assign(kScreens.size(), nullptr);
+    c.makeScreen = [this](int tag) { return makeScreen(tag); };
+    for (int tag : kCreationOrder)
+        if (std::find(kMadeAtStart.begin(), kMadeAtStart.end(), tag) != kMadeAtStart.end()) makeScreen(tag);
     // The title pointer for every control of every screen (they inherit it from the backdrop).
     try {
         m_back->setCursor(content::loadCursor(c.state.AppDir / "Zerbin.cur"));
     } catch (const std::exception&) {
         // Without its pointer file the title keeps the system pointer.
     }
+}
+
+TitleScreen* Title::makeScreen(int tag) {
+    std::unique_ptr<TitleScreen> s = createScreen(tag);
+    if (!s) return nullptr;
+    TitleScreen* made = s.get();
+    // Known before its creation step runs, which may reach other screens (and so this one) already.
+    m_context.screens[static_cast<std::size_t>(tag - 1)] = made;
+    m_owned.push_back(std::move(s));
+    made->FormCreate();
+    return made;
 }
 
 void Title::start(bool window) {

@@ -1,6 +1,7 @@
 #pragma once
-// Title: one run of the title — the context, the backdrop and the 23 screens, created in their fixed order, and
-// the clean-up at the end (fonts removed, library released).
+// Title: one run of the title — the context, the backdrop and the 23 screens, and the clean-up at the end
+// (fonts removed, library released). The intro, the main menu and the options screen are made at start, in the
+// fixed creation order; every other screen when it is first reached (AppContext::screen), and kept to the end.
 
 #include <QString>
 
@@ -35,6 +36,8 @@ private:
     void loadFonts();
     void createScreens();
     std::unique_ptr<TitleScreen> createScreen(int tag);
+    // Creates the screen of a tag, records it in the context and runs its creation step.
+    TitleScreen* makeScreen(int tag);
 
     AppContext m_context;
     std::unique_ptr<TBackForm> m_back;

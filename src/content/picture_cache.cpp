@@ -1,6 +1,7 @@
 #include "content/picture_cache.h"
 
 #include "content/picture_library.h"
+#include "content/picture_prefetch.h"
 
 namespace content {
 
@@ -18,12 +19,30 @@ PictureCache::PictureCache(const PictureLibrary& library, std::size_t maxBytes)
 PictureCache::PictureCache(Loader loader, std::size_t maxBytes)
     : m_loader(std::move(loader)), m_maxBytes(maxBytes) {}
 
+PictureCache::~PictureCache() = default;
+
+void PictureCache::prefetch(std::vector<std::string> names) {
+    m_prefetch.reset();
+    m_prefetch = std::make_unique<PicturePrefetch>(m_loader, std::move(names));
+}
+
+QImage PictureCache::load(const std::string& name) {
+    if (m_prefetch) {
+        std::optional<QImage> ahead = m_prefetch->take(name);
+        if (m_prefetch->done())
+            m_prefetch.reset(); // its thread has ended; nothing is left to wait for
+        if (ahead)
+            return *ahead;
+    }
+    return m_loader(name);
+}
+
 QImage PictureCache::picture(const std::string& name) {
     if (const auto it = m_index.find(name); it != m_index.end()) {
         m_entries.splice(m_entries.begin(), m_entries, it->second);
         return it->second->image;
     }
-    QImage image = m_loader(name);
+    QImage image = load(name);
     m_entries.push_front({name, image});
     m_index[name] = m_entries.begin();
     m_bytes += imageBytes(image);
@@ -36,7 +55,7 @@ QImage PictureCache::transient(const std::string& name) {
         m_entries.splice(m_entries.begin(), m_entries, it->second);
         return it->second->image;
     }
-    return m_loader(name);
+    return load(name);
 }
 
 void PictureCache::clear() {

@@ -4,19 +4,22 @@
 // Bounded by the bytes of the decoded images; when a new picture does not fit, the least recently used ones
 // are dropped. The most recent picture is always kept, even when it alone is larger than the bound. Images
 // are returned by value (QImage shares its pixels), so a picture dropped from the cache stays valid for its
-// users.
+// users. Pictures known to be needed soon can be decoded ahead on a background thread (prefetch).
 
 #include <QImage>
 
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace content {
 
 class PictureLibrary;
+class PicturePrefetch;
 
 class PictureCache {
   public:
@@ -26,6 +29,7 @@ class PictureCache {
     // The library must outlive the cache.
     explicit PictureCache(const PictureLibrary& library, std::size_t maxBytes = kDefaultBytes);
     explicit PictureCache(Loader loader, std::size_t maxBytes = kDefaultBytes);
+    ~PictureCache();
 
     // The picture, decoded on first use; errors of the loader (ContentError) pass through and cache nothing.
     QImage picture(const std::string& name);
@@ -33,6 +37,10 @@ class PictureCache {
     // The picture from the cache when it is there, else decoded and not kept: for a strip cut into frames at
     // once, whose frames are copies, so that keeping the strip too would hold its pixels twice.
     QImage transient(const std::string& name);
+
+    // Starts decoding these pictures on a background thread, in this order; picture() and transient() take
+    // them from there (waiting when one is still being decoded). Replaces an earlier prefetch.
+    void prefetch(std::vector<std::string> names);
 
     void clear();
     std::size_t count() const { return m_entries.size(); }
@@ -45,12 +53,14 @@ class PictureCache {
         QImage image;
     };
     void evictBeyond(std::size_t maxBytes);
+    QImage load(const std::string& name);
 
     Loader m_loader;
     std::size_t m_maxBytes;
     std::size_t m_bytes = 0;
     std::list<Entry> m_entries; // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
+    std::unique_ptr<PicturePrefetch> m_prefetch;
 };
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -200,10 +201,19 @@ PictureLibrary::PictureLibrary(QByteArray module, std::string origin, std::map<s
     : m_module(std::move(module)), m_origin(std::move(origin)), m_pictures(std::move(pictures)) {}
 
 PictureLibrary PictureLibrary::fromFile(const std::filesystem::path& path) {
-    QFile f(QString::fromStdString(path.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ContentError(path.string(), "cannot be opened (" + f.errorString().toStdString() + ").");
-    return fromBytes(f.readAll(), path.string());
+    auto file = std::make_shared<QFile>(QString::fromStdString(path.string()));
+    if (!file->open(QIODevice::ReadOnly))
+        throw ContentError(path.string(), "cannot be opened (" + file->errorString().toStdString() + ").");
+    // Mapped, not read: opening then costs only the directory's pages, and a picture's bytes are paged in
+    // when it is first decoded. A file that cannot be mapped (a pipe, an empty file) is read.
+    const qint64 size = file->size();
+    if (uchar* mapped = size > 0 ? file->map(0, size, QFileDevice::MapPrivateOption) : nullptr) {
+        const auto module = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
+        PictureLibrary library = fromBytes(module, path.string());
+        library.m_mapping = std::move(file);
+        return library;
+    }
+    return fromBytes(file->readAll(), path.string());
 }
 
 PictureLibrary PictureLibrary::fromBytes(const QByteArray& module, const std::string& origin) {

@@ -260,7 +260,7 @@ void TTitlesForm::FormClose() {
     clearPage();
     EnglishMode = false;
     // The biography menu's buttons may still show the look they had when this screen was opened from it.
-    if (app::TitleScreen* menu = context().screen(kBiographyMenu)) menu->HideAllImages();
+    if (app::TitleScreen* menu = context().madeScreen(kBiographyMenu)) menu->HideAllImages();
     SwTimer->stop();
     m_sw->stop();
     Sw->hide();

@@ -38,6 +38,27 @@ TEST(PictureInstall, FirstRunCopiesLaterRunsUseTheCopyAndAStaleCopyIsRenewed) {
     EXPECT_EQ(install.source(), copy) << "without the title's file the copy serves";
 }
 
+using Screens = TitleFixture;
+
+TEST_F(Screens, OnlyTheIntroMenuAndOptionsAreMadeAtStartTheRestOnFirstUseOnce) {
+    for (int tag = 1; tag <= 23; ++tag) {
+        const bool atStart = tag == 3 || tag == 7 || tag == 23;
+        EXPECT_EQ(ctx().madeScreen(tag) != nullptr, atStart) << "screen " << tag;
+    }
+    EXPECT_NE(ctx().options, nullptr) << "the readers' colours and the printer are there from the start";
+    TitleScreen* book = screen(2);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->className(), "TZerbinForm");
+    EXPECT_EQ(screen(2), book) << "a made screen is kept, with its fields, for the rest of the run";
+    EXPECT_EQ(ctx().madeScreen(2), book);
+    EXPECT_EQ(screen(1), nullptr) << "the backdrop is the host, not a screen";
+    EXPECT_EQ(screen(24), nullptr);
+    // A screen that opens another on its first use: the games show the feedback dialog.
+    show(17);
+    EXPECT_EQ(ctx().stack->top(), screen(17));
+    EXPECT_EQ(ctx().madeScreen(19), nullptr) << "the dialog is made when a game first shows it, not before";
+}
+
 using Intro = TitleFixture;
 
 TEST_F(Intro, EndsOnItsKeysAndClicksAndClosesTheVideoFirst) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "content/content_error.h"
 #include "content/pe_resource_writer.h"
@@ -13,11 +17,18 @@ namespace content {
 namespace {
 
 // A loader that counts its decodes; pictures are w x 1 RGB32, so a picture of width w takes 4w bytes.
+// Prefetching calls it from another thread, hence the lock.
 struct CountingLoader {
+    std::mutex mutex;
     std::map<std::string, int> decodes;
     std::map<std::string, int> widths{{"A", 100}, {"B", 100}, {"C", 100}, {"BIG", 1000}};
+    int count(const std::string& name) {
+        std::lock_guard lock(mutex);
+        return decodes[name];
+    }
     PictureCache::Loader loader() {
         return [this](const std::string& name) {
+            std::lock_guard lock(mutex);
             const auto it = widths.find(name);
             if (it == widths.end())
                 throw ContentError("pictures", "there is no picture \"" + name + "\".");
@@ -96,6 +107,50 @@ TEST(PictureCache, ErrorsPassThroughAndCacheNothing) {
     EXPECT_EQ(cache.count(), 0u);
     cache.picture("A");
     EXPECT_EQ(l.decodes["A"], 2);
+}
+
+TEST(PictureCache, PrefetchedPicturesAreTheLoadersDecodedOnceAndTheirErrorsComeWhenUsed) {
+    CountingLoader l;
+    PictureCache cache(l.loader());
+    cache.prefetch({"BIG", "S999", "A"});
+    EXPECT_EQ(cache.transient("BIG").pixel(999, 0), qRgb(1000 & 0xFF, 0, 0));
+    EXPECT_EQ(cache.picture("A").width(), 100);
+    EXPECT_EQ(cache.picture("A").width(), 100);
+    EXPECT_EQ(cache.picture("B").width(), 100) << "a picture not prefetched is decoded as ever";
+    EXPECT_THROW(cache.picture("S999"), ContentError) << "the missing picture's error, at its use";
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(l.count("A"), 1);
+    EXPECT_EQ(l.count("BIG"), 1);
+    EXPECT_EQ(cache.transient("BIG").width(), 1000);
+    EXPECT_EQ(l.count("BIG"), 2) << "a prefetched picture is handed over once; after that it is decoded again";
+}
+
+TEST(PictureCache, ACacheCanGoWhileAPictureIsBeingPrefetched) {
+    std::promise<void> started, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::mutex mutex;
+    std::vector<std::string> decoded;
+    {
+        PictureCache cache([&](const std::string& name) {
+            {
+                std::lock_guard lock(mutex);
+                decoded.push_back(name);
+            }
+            if (name == "A") {
+                started.set_value();
+                released.wait();
+            }
+            return test::solid(4, 1, qRgb(0, 0, 0));
+        });
+        cache.prefetch({"A", "B"});
+        started.get_future().wait();
+        // The cache goes while A is being decoded: its destructor waits for that decode (which uses the
+        // loader it owns) and lets the rest go.
+        std::thread([&] { release.set_value(); }).detach();
+    }
+    std::lock_guard lock(mutex);
+    ASSERT_FALSE(decoded.empty());
+    EXPECT_EQ(decoded.front(), "A");
 }
 
 TEST(PictureCache, ReadsFromAPictureLibrary) {
