@@ -1,9 +1,10 @@
 // Peak memory of the title after every screen was opened once: builds the title on a title directory, shows
 // the main menu, then opens each other screen over it (giving each its event-loop turns) and closes it again,
-// and prints the peak resident set (VmHWM) against the budget. SCREENS_MEMORY_STEPS=1 prints the resident set
-// after each screen on the error output.
+// and prints the peak resident set (VmHWM) against the budget. SCREENS_MEMORY_STEPS=1 prints the resident set,
+// the threads and the live mpv handles after each screen on the error output.
 //
-//   screens_memory TITLE_DIR [fake|null]     (offscreen; null: real decoding through mpv, no devices)
+//   screens_memory TITLE_DIR [fake|null|mpv]  (offscreen; null: real decoding through mpv, no devices; mpv: also
+//                                              mpv's software renderer, sound on the null device when none)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -46,13 +47,15 @@ void settle(int ms) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc < 2) {
-        std::fputs("usage: screens_memory TITLE_DIR [fake|null]\n", stderr);
+        std::fputs("usage: screens_memory TITLE_DIR [fake|null|mpv]\n", stderr);
         return 2;
     }
     QApplication qapp(argc, argv);
     media::useCNumericLocale();
     const auto backend = media::backendFromName(argc > 2 ? argv[2] : "fake");
     if (!backend) return 2;
+    // Handed out to players (the prepared spares not counted); the fake backend never loads libmpv.
+    const auto handles = [&] { return *backend == media::Backend::Fake ? 0 : media::MpvLibrary::handlesInUse(); };
     if (*backend != media::Backend::Fake) media::MpvLibrary::preload(*backend == media::Backend::Null, 2);
     int problems = 0;
     ui::setErrorReporter([&](const QString& message) {
@@ -83,12 +86,15 @@ int main(int argc, char** argv) {
         if (c.stack->top() == screen) screen->Close();
         settle(20);
         ++opened;
-        if (steps) std::fprintf(stderr, "tag %d: VmRSS %.1f MB\n", tag, statusKb("VmRSS") / 1024.0);
+        if (steps)
+            std::fprintf(stderr, "tag %d: VmRSS %.1f MB, %ld threads, %d mpv handles\n", tag,
+                         statusKb("VmRSS") / 1024.0, statusKb("Threads"), handles());
     }
     const long peak = statusKb("VmHWM"), now = statusKb("VmRSS");
     std::printf("peak memory after opening %d screens once (%s media): VmHWM %.1f MB (budget %ld MB); at the end "
-                "VmRSS %.1f MB = %.1f MB heap and stacks + %.1f MB mapped files%s\n",
+                "VmRSS %.1f MB = %.1f MB heap and stacks + %.1f MB mapped files, %d mpv handles%s\n",
                 opened, argc > 2 ? argv[2] : "fake", peak / 1024.0, kBudgetKb / 1024, now / 1024.0,
-                statusKb("RssAnon") / 1024.0, statusKb("RssFile") / 1024.0, problems ? ", with errors reported" : "");
+                statusKb("RssAnon") / 1024.0, statusKb("RssFile") / 1024.0, handles(),
+                problems ? ", with errors reported" : "");
     return 0;
 }

@@ -34,8 +34,9 @@ void TDemoForm::DemoMPNotify() {
 }
 
 void TDemoForm::FormClose() {
-    // The opener shows the main menu once the intro has left the stack.
-    DemoMP->close();
+    // The opener shows the main menu once the intro has left the stack. The intro plays once a run: its mpv
+    // handle goes too (another show makes a new one).
+    DemoMP->release();
 }
 
 void TDemoForm::FormKeyDown(int& key, Qt::KeyboardModifiers) {

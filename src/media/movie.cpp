@@ -41,6 +41,18 @@ void Movie::setMovie(const QString& path) {
     play();
 }
 
+void Movie::release() {
+    if (m_loaded)
+        unloadMedia();
+    m_loaded = false;
+    m_playing = false;
+    m_ended = false;
+    m_totalFrames = 0;
+    if (m_display)
+        m_display->presentFrame(QImage());
+    releaseMedia();
+}
+
 void Movie::play() {
     if (!m_loaded || m_playing)
         return;

@@ -16,6 +16,10 @@
 //   playing / setPlaying / isPlaying   whether it advances; false once it ran to its end without Loop
 //   loop / setLoop  start over at the end instead of stopping; off when a movie is created
 //   inputEnabled / setInputEnabled     whether the widget that shows the movie lets pointer and keys through
+//   release()       empties the movie (no frames, not playing, the surface cleared) and gives back what the
+//                   backend holds to play (an mpv handle, its threads, decoders and the file's cached
+//                   packets); the next setMovie() sets that up again, a few milliseconds more than a plain
+//                   load. For a screen that loads its movie afresh on every show
 // All calls on the GUI thread. The contract lives here; a backend supplies the primitives below.
 
 #include <QObject>
@@ -34,6 +38,7 @@ class Movie : public QObject {
     const QString& name() const { return m_name; }
 
     void setMovie(const QString& path);
+    void release();
     const QString& movie() const { return m_path; }
     bool isLoaded() const { return m_loaded; }
     const QString& lastError() const { return m_lastError; }
@@ -80,6 +85,8 @@ class Movie : public QObject {
     virtual void applyLoop(bool loop) = 0;
     virtual void applyVolume(int volume) = 0;
     virtual void applyDisplay() {}
+    // After unloadMedia(): give back what playing needs; loadMedia sets it up again.
+    virtual void releaseMedia() {}
 
     // The backend saw the movie play to its end (never reported while Loop is on).
     void mediaEnded();

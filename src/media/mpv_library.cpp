@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <clocale>
 #include <condition_variable>
 #include <cstring>
@@ -43,6 +44,10 @@ Shared& shared() {
     static Shared s;
     return s;
 }
+
+// Handed out by createHandle and not destroyed yet. Apart from Shared, so that a player destroyed late at exit
+// counts without its lock.
+std::atomic<int> handlesOut{0};
 
 template <typename F> bool resolve(void* library, const char* name, F& function) {
     function = reinterpret_cast<F>(dlsym(library, name));
@@ -107,9 +112,16 @@ mpv_handle* makeHandle(const MpvApi& api, bool nullDevices) {
     setOption(api, mpv, "cache", "yes");
     setOption(api, mpv, "input-default-bindings", "no");
     setOption(api, mpv, "input-vo-keyboard", "no");
+    // None of mpv's own scripts: with no key bound in mpv they could never be used, and each is a Lua state and
+    // a thread in every player (the stats and console scripts also start libass), some 4 MB a player.
     setOption(api, mpv, "osc", "no");
     setOption(api, mpv, "ytdl", "no");
     setOption(api, mpv, "load-scripts", "no");
+    setOption(api, mpv, "load-stats-overlay", "no");
+    setOption(api, mpv, "load-osd-console", "no");
+    setOption(api, mpv, "load-auto-profiles", "no");
+    // Our videos are small; FFmpeg would otherwise start a decoding thread (with its own frame buffers) per core.
+    setOption(api, mpv, "vd-lavc-threads", "2");
     setOption(api, mpv, "resume-playback", "no");
     setOption(api, mpv, "audio-display", "no");
     setOption(api, mpv, "sub-auto", "no");
@@ -218,11 +230,26 @@ mpv_handle* MpvLibrary::createHandle(bool nullDevices) {
             if (!s.spares.empty()) {
                 mpv_handle* handle = s.spares.back();
                 s.spares.pop_back();
+                ++handlesOut;
                 return handle;
             }
         }
     }
-    return makeHandle(a, nullDevices);
+    mpv_handle* handle = makeHandle(a, nullDevices);
+    ++handlesOut;
+    return handle;
+}
+
+void MpvLibrary::destroyHandle(mpv_handle* handle) {
+    if (!handle)
+        return;
+    // A handle exists only once the library was loaded: the entry points are set and no longer change.
+    shared().api.terminate_destroy(handle);
+    --handlesOut;
+}
+
+int MpvLibrary::handlesInUse() {
+    return handlesOut.load();
 }
 
 int MpvLibrary::sparesLeft() {

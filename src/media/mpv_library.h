@@ -51,9 +51,12 @@ class MpvLibrary {
     static const MpvApi& api();
 
     // An initialized handle with the title's options for these devices: a prepared one when one is ready or
-    // being made, else a new one. Throws std::runtime_error when mpv cannot start. The caller destroys it with
-    // api().terminate_destroy.
+    // being made, else a new one. Throws std::runtime_error when mpv cannot start. The caller gives it back
+    // with destroyHandle().
     static mpv_handle* createHandle(bool nullDevices);
+    static void destroyHandle(mpv_handle* handle);
+    // Handles from createHandle() not destroyed yet: every one holds mpv's threads and buffers.
+    static int handlesInUse();
 
     // The number of prepared handles not taken yet (waits until the preparing thread is done).
     static int sparesLeft();

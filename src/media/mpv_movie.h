@@ -23,6 +23,7 @@ class MpvMovie final : public Movie {
     void applyLoop(bool loop) override { m_session.setLoop(loop); }
     void applyVolume(int volume) override { m_session.setVolume(volume); }
     void applyDisplay() override { m_session.setSurface(display()); }
+    void releaseMedia() override { m_session.releaseHandle(); }
 
   private:
     MpvSession m_session;

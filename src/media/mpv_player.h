@@ -22,6 +22,7 @@ class MpvPlayer final : public Player {
     qint64 mediaPosition() const override;
     void applyVolume(int volume) override { m_session.setVolume(volume); }
     void applyDisplay() override { m_session.setSurface(display()); }
+    void releaseMedia() override { m_session.releaseHandle(); }
 
   private:
     MpvSession m_session;

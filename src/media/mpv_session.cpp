@@ -64,15 +64,27 @@ void MpvSession::ensureHandle() {
 }
 
 MpvSession::~MpvSession() {
+    destroyHandle();
+}
+
+void MpvSession::releaseHandle() {
+    unload();
+    destroyHandle();
+}
+
+void MpvSession::destroyHandle() {
     if (!m_mpv)
         return;
-    // After these return mpv calls neither callback again; drains still queued die with this object.
+    // After these return mpv calls neither callback again; a drain still queued finds no handle, or the next.
     m_api->set_wakeup_callback(m_mpv, nullptr, nullptr);
     if (m_render) {
         m_api->render_context_set_update_callback(m_render, nullptr, nullptr);
         m_api->render_context_free(m_render);
+        m_render = nullptr;
     }
-    m_api->terminate_destroy(m_mpv);
+    MpvLibrary::destroyHandle(m_mpv);
+    m_mpv = nullptr;
+    m_frame = QImage();
 }
 
 MpvSession::Loaded MpvSession::load(const QString& path) {
@@ -249,10 +261,11 @@ void MpvSession::renderUpdate(void* self) {
 
 void MpvSession::drainEvents() {
     m_drainQueued = false;
-    if (m_draining)
+    if (m_draining || !m_mpv)
         return;
     m_draining = true;
-    for (;;) {
+    // A handler may release the handle (a screen that closes at the end of its media).
+    while (m_mpv) {
         const mpv_event* event = m_api->wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;

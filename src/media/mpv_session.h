@@ -2,7 +2,8 @@
 // media::MpvSession: one libmpv player handle and what the title's players need of it.
 //
 // The mpv handle is made on the first load (see mpv_library.h): a player that never plays costs nothing, and
-// settings made before that (volume, loop, surface) are applied when it is made.
+// settings made before that (volume, loop, surface) are applied when it is made. releaseHandle() gives it
+// back (about a megabyte and two threads while idle, more with a file); the next load makes another.
 //
 // Threads: mpv runs its own threads. Its wakeup callback only queues drainEvents() on this object's (the GUI)
 // thread, which reads every pending event; observed properties arrive there as events. Loading and seeking
@@ -49,6 +50,9 @@ class MpvSession : public QObject {
     // holds nothing playable, std::runtime_error when mpv cannot start.
     Loaded load(const QString& path);
     void unload();
+    // Unloads and destroys the mpv handle with its threads and buffers; the next load() makes a new one. The
+    // settings (volume, loop, surface) stay and are applied to it.
+    void releaseHandle();
     bool isLoaded() const { return m_entry >= 0; }
 
     void setRunning(bool running);
@@ -68,6 +72,7 @@ class MpvSession : public QObject {
 
   private:
     void ensureHandle();
+    void destroyHandle();
     void drainEvents();
     void renderFrame();
     void handleEvent(const mpv_event& event);

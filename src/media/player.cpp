@@ -72,6 +72,11 @@ void Player::close() {
         endPlay();
 }
 
+void Player::release() {
+    close();
+    releaseMedia();
+}
+
 qint64 Player::position() const {
     if (m_mode == Mode::NotReady)
         return 0;

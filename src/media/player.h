@@ -12,6 +12,9 @@
 //   pauseOnly() pauses without toggling (a stopped player becomes paused where it stands)
 //   stop()     stops where it is; the file stays open
 //   close()    stops and releases the file; the mode is then NotReady
+//   release()  closes, and gives back what the backend holds to play (an mpv handle, its threads, buffers);
+//              the next open() sets that up again, which costs a few milliseconds more than an open after
+//              close(). For a player whose screen is not shown again soon (the intro)
 //   rewind()   moves to the start
 //   position / setPosition  milliseconds; a write moves the play position there (clamped to 0..length) and
 //              keeps the mode, except that moving a playing player to its length ends the play. The position
@@ -54,6 +57,7 @@ class Player : public QObject {
     void pauseOnly();
     void stop();
     void close();
+    void release();
     void rewind() { setPosition(0); }
 
     qint64 position() const;
@@ -84,6 +88,8 @@ class Player : public QObject {
     virtual qint64 mediaPosition() const = 0;
     virtual void applyVolume(int volume) = 0;
     virtual void applyDisplay() {}
+    // After closeMedia(): give back what playing needs; openMedia sets it up again.
+    virtual void releaseMedia() {}
 
     // The backend saw the media play to its end.
     void mediaEnded();

@@ -135,6 +135,25 @@ TEST_P(MovieContract, APathThatIsNoMovieLeavesItEmpty) {
     EXPECT_TRUE(movie().lastError().isEmpty());
 }
 
+TEST_P(MovieContract, ReleaseEmptiesItAndTheNextLoadPlaysAsUsual) {
+    movie().setMovie(mediaFiles().video);
+    reachFrame(6);
+    movie().release();
+    EXPECT_FALSE(movie().isLoaded());
+    EXPECT_EQ(movie().totalFrames(), 0);
+    EXPECT_EQ(movie().currentFrame(), 0);
+    EXPECT_FALSE(movie().isPlaying());
+    movie().play();
+    EXPECT_FALSE(movie().isPlaying()) << "nothing to play after a release";
+
+    movie().setMovie(mediaFiles().video);
+    EXPECT_TRUE(movie().isLoaded()) << movie().lastError().toStdString();
+    EXPECT_EQ(movie().totalFrames(), 48);
+    EXPECT_LT(movie().currentFrame(), 24);
+    runToEnd();
+    EXPECT_EQ(movie().currentFrame(), 47);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MovieContract, testing::Values(Backend::Null, Backend::Fake),
                          [](const testing::TestParamInfo<Backend>& info) {
                              return media::backendName(info.param).toStdString();
@@ -187,6 +206,18 @@ TEST(MpvMovie, PicturesReachTheSurfaceAtItsSize) {
 
     movie->setMovie(QStringLiteral("Window"));
     EXPECT_TRUE(surface.last.isNull()) << "emptying the movie clears the surface";
+
+    // A released movie draws through a new handle once it loads again.
+    movie->setMovie(mediaFiles().video);
+    ASSERT_TRUE(waitUntil([&] { return !surface.last.isNull(); })) << "no picture after the reload";
+    movie->release();
+    EXPECT_TRUE(surface.last.isNull()) << "a release clears the surface";
+    const int before = surface.frames;
+    movie->setMovie(mediaFiles().video);
+    ASSERT_TRUE(movie->isLoaded()) << movie->lastError().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return surface.frames > before && !surface.last.isNull(); }))
+        << "no picture after the release";
+    EXPECT_EQ(surface.last.size(), QSize(160, 120));
     movie->setDisplay(nullptr);
 }
 

@@ -165,6 +165,29 @@ TEST_P(PlayerContract, CloseWhilePlayingNotifiesOnceAndReleases) {
     EXPECT_EQ(notifications(), 1);
 }
 
+// The intro gives its player's resources back when it closes; a later show opens the same player again.
+TEST_P(PlayerContract, ReleaseEndsThePlayLikeCloseAndTheNextOpenPlaysToTheEnd) {
+    player().open();
+    const qint64 length = player().length();
+    player().play();
+    passTime(100);
+    player().release();
+    EXPECT_EQ(player().mode(), Mode::NotReady);
+    EXPECT_EQ(player().position(), 0);
+    EXPECT_EQ(notifications(), 1);
+
+    player().open();
+    EXPECT_EQ(player().mode(), Mode::Stopped);
+    EXPECT_EQ(player().length(), length);
+    EXPECT_EQ(player().position(), 0);
+    player().play();
+    passTime(100);
+    runToEnd();
+    EXPECT_EQ(player().mode(), Mode::Stopped);
+    EXPECT_EQ(player().position(), length);
+    EXPECT_EQ(notifications(), 2);
+}
+
 TEST_P(PlayerContract, NotificationNeverArrivesInsideTheCall) {
     player().open();
     player().play();
