@@ -25,8 +25,16 @@ void TDemoForm::FormShow() {
     // The intro touches neither the history nor the music.
     BackImg->lower();
     DemoMP->setFileName(QString::fromStdString(content::dataPath(state().AppDir, 194).string()));
-    DemoMP->open();
-    DemoMP->play();
+    // On a cold start the picture shows at once and the video starts as soon as the media backend can open
+    // it, unless the intro was closed before that.
+    const int visit = ++m_visit;
+    context().media->whenReady(this, [this, visit] {
+        if (visit != m_visit) return;
+        ui::guarded([this] {
+            DemoMP->open();
+            DemoMP->play();
+        });
+    });
 }
 
 void TDemoForm::DemoMPNotify() {
@@ -35,7 +43,8 @@ void TDemoForm::DemoMPNotify() {
 
 void TDemoForm::FormClose() {
     // The opener shows the main menu once the intro has left the stack. The intro plays once a run: its mpv
-    // handle goes too (another show makes a new one).
+    // handle goes too (another show makes a new one). A video start still waiting for the backend is dropped.
+    ++m_visit;
     DemoMP->release();
 }
 

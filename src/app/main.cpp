@@ -15,7 +15,6 @@
 #include "app/scale.h"
 #include "app/title.h"
 #include "media/media_factory.h"
-#include "media/mpv_library.h"
 #include "media/numeric_locale.h"
 #include "ui/error_report.h"
 
@@ -87,10 +86,6 @@ int main(int argc, char** argv) {
     app::applyScale(args->scale);
     QApplication qapp(argc, argv);
     media::useCNumericLocale();
-    // libmpv and the first two players' handles (the intro's and the music's) are made on a background thread
-    // while the screens are built; the window system is up by now, so its plugins are not waiting behind it.
-    if (args->title.backend != media::Backend::Fake)
-        media::MpvLibrary::preload(args->title.backend == media::Backend::Null, 2);
     const bool driving = !args->drive.isEmpty();
     ui::setErrorReporter([driving](const QString& message) {
         std::cerr << "zerbin: " << message.toStdString() << '\n';

@@ -6,7 +6,8 @@
 
 namespace app {
 
-Music::Music(AppState& state, std::unique_ptr<media::Player> player) : m_state(state), m_player(std::move(player)) {
+Music::Music(AppState& state, media::MediaFactory& media, std::unique_ptr<media::Player> player)
+    : m_state(state), m_media(media), m_player(std::move(player)) {
     QObject::connect(m_player.get(), &media::Player::playEnded, m_player.get(),
                      [this] { ui::guarded([this] { onPlayEnded(); }); });
 }
@@ -21,9 +22,12 @@ void Music::CheckSound(int tag) {
     // error is told and the screen step that asked for the music goes on (a missing music never traps the user
     // in a screen).
     m_player->setFileName(file);
-    ui::guarded([this] {
-        m_player->open();
-        m_player->play();
+    m_media.whenReady(m_player.get(), [this, file] {
+        if (m_player->fileName() != file) return;  // other music (or none) was asked for while the backend loaded
+        ui::guarded([this] {
+            m_player->open();
+            m_player->play();
+        });
     });
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 // Music: the background music of all screens, chosen by the top of the history (CheckSound), silenced by
-// screens that play their own sound (StopMusic), and looped when it has run to its end.
+// screens that play their own sound (StopMusic), and looped when it has run to its end. On a cold start the
+// first music starts when the media backend is ready (the menu does not wait for it); the file it is to play
+// is known at once.
 
 #include <memory>
 
 #include "app/app_state.h"
+#include "media/media_factory.h"
 #include "media/player.h"
 
 namespace app {
 
 class Music {
 public:
-    Music(AppState& state, std::unique_ptr<media::Player> player);
+    Music(AppState& state, media::MediaFactory& media, std::unique_ptr<media::Player> player);
 
     // Makes the music match the screen with this tag; the same file goes on without a restart.
     void CheckSound(int tag);
@@ -28,6 +31,7 @@ private:
     void onPlayEnded();
 
     AppState& m_state;
+    media::MediaFactory& m_media;
     std::unique_ptr<media::Player> m_player;
 };
 

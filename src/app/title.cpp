@@ -34,6 +34,7 @@
 #include "readers/just_list_form.h"
 #include "readers/story_form.h"
 #include "readers/titles_form.h"
+#include "ui/after_first_paint.h"
 
 namespace app {
 
@@ -68,7 +69,7 @@ Title::Title(const TitleOptions& options) {
     c.stack = new ui::ScreenStack(m_back.get());
     c.hints = new ui::HintWindow(m_back.get());
     c.dialogs = ui::platformDialogs();
-    c.music = std::make_unique<Music>(c.state, c.media->createPlayer("TMainForm.MP"));
+    c.music = std::make_unique<Music>(c.state, *c.media, c.media->createPlayer("TMainForm.MP"));
     createScreens();
 }
 
@@ -121,6 +122,11 @@ void Title::createScreens() {
     c.makeScreen = [this](int tag) { return makeScreen(tag); };
     for (int tag : kCreationOrder)
         if (std::find(kMadeAtStart.begin(), kMadeAtStart.end(), tag) != kMadeAtStart.end()) makeScreen(tag);
+    // libmpv and the first two players' handles (the intro's and the music's) are made on a background thread
+    // once the intro is drawn; its video and the menu's music start when they are ready. While libmpv loads,
+    // the dynamic loader's lock makes any new thread wait for the whole load, and Qt makes its drawing threads
+    // on the first large draw.
+    ui::afterFirstPaint(c.screen(7), [&c] { c.media->preload(2); });
     // The title pointer for every control of every screen (they inherit it from the backdrop).
     try {
         m_back->setCursor(content::loadCursor(c.state.AppDir / "Zerbin.cur"));

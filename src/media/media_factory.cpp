@@ -2,6 +2,7 @@
 
 #include "media/fake_movie.h"
 #include "media/fake_player.h"
+#include "media/mpv_library.h"
 #include "media/mpv_movie.h"
 #include "media/mpv_player.h"
 
@@ -9,6 +10,13 @@
 #include <stdexcept>
 
 namespace media {
+
+namespace {
+
+constexpr int kPollMs = 4;
+constexpr int kPollsBeforeLoading = 50;  // 0.2 s
+
+} // namespace
 
 std::optional<Backend> backendFromName(const QString& name) {
     if (name == QLatin1String("mpv"))
@@ -90,6 +98,46 @@ QStringList MediaFactory::movieNames() const {
     for (const auto& movie : m_movies)
         names << movie->name();
     return names;
+}
+
+void MediaFactory::preload(int spares) {
+    if (m_backend != Backend::Fake)
+        MpvLibrary::preload(m_backend == Backend::Null, spares);
+}
+
+bool MediaFactory::ready() const {
+    return m_backend == Backend::Fake ? !m_fakeHeld : MpvLibrary::ready();
+}
+
+void MediaFactory::whenReady(QObject* context, std::function<void()> step) {
+    if (m_waiting.empty() && ready()) {
+        step();
+        return;
+    }
+    m_waiting.emplace_back(context, std::move(step));
+    if (!m_readyPoll) {
+        // The loading thread takes about a tenth of a second; a short poll is simpler than a signal across
+        // threads, and it runs only until then.
+        m_readyPoll = std::make_unique<QTimer>();
+        m_readyPoll->setInterval(kPollMs);
+        QObject::connect(m_readyPoll.get(), &QTimer::timeout, [this] { runWaiting(); });
+    }
+    m_readyPoll->start();
+}
+
+void MediaFactory::runWaiting() {
+    if (!ready()) {
+        // The title starts the load once its first screen is drawn; anything else waiting gets it started.
+        if (++m_pollsWithoutLoad == kPollsBeforeLoading)
+            preload(0);
+        return;
+    }
+    m_readyPoll->stop();
+    auto waiting = std::move(m_waiting);
+    m_waiting.clear();
+    for (auto& [context, step] : waiting)
+        if (context)
+            step();
 }
 
 void MediaFactory::setVolume(int volume) {

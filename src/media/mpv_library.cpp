@@ -252,6 +252,12 @@ int MpvLibrary::handlesInUse() {
     return handlesOut.load();
 }
 
+bool MpvLibrary::ready() {
+    Shared& s = shared();
+    std::lock_guard lock(s.mutex);
+    return s.started && s.loaded && (!s.spares.empty() || s.pending == 0);
+}
+
 int MpvLibrary::sparesLeft() {
     Shared& s = shared();
     std::unique_lock lock(s.mutex);

@@ -58,6 +58,10 @@ class MpvLibrary {
     // Handles from createHandle() not destroyed yet: every one holds mpv's threads and buffers.
     static int handlesInUse();
 
+    // Whether the load has ended (worked or not) and a prepared handle is there or none is being made, so that
+    // createHandle() would not wait for the background thread. False before preload(). Never waits.
+    static bool ready();
+
     // The number of prepared handles not taken yet (waits until the preparing thread is done).
     static int sparesLeft();
 };

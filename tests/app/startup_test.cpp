@@ -1,5 +1,6 @@
 // Start-up: the installed copy of the picture library, and the intro that leads to the main menu.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <fstream>
@@ -87,6 +88,45 @@ TEST_F(Intro, EndsOnItsKeysAndClicksAndClosesTheVideoFirst) {
         EXPECT_TRUE(ctx().state.ScreenHistory == std::vector<int>{3}) << c.how;
         screen(3)->Close();
     }
+}
+
+// Runs the event loop until `done` holds or a second has passed (the media backend's readiness is polled).
+bool runUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+TEST_F(Intro, OnAColdStartTheVideoAndTheMusicStartWhenTheMediaBackendIsReady) {
+    ctx().media->holdFakeReady(true);
+    ctx().stack->showModal(screen(7), [this] { ctx().stack->showModal(screen(3)); });
+    auto& video = static_cast<media::FakePlayer&>(static_cast<TDemoForm*>(screen(7))->player());
+    EXPECT_EQ(ctx().stack->top(), screen(7)) << "the intro shows without waiting";
+    EXPECT_EQ(video.mode(), media::Mode::NotReady);
+    ctx().media->holdFakeReady(false);
+    EXPECT_TRUE(runUntil([&] { return video.mode() == media::Mode::Playing; }));
+    EXPECT_TRUE(video.fileName().endsWith("194.dat"));
+    ui::sendKey(screen(7), Qt::Key_Escape);
+    EXPECT_EQ(music().mode(), media::Mode::Playing) << "ready by now: the menu's music starts at once";
+}
+
+TEST_F(Intro, ClosedBeforeTheBackendIsReadyItNeverOpensItsVideoAndTheMenuMusicFollows) {
+    ctx().media->holdFakeReady(true);
+    ctx().stack->showModal(screen(7), [this] { ctx().stack->showModal(screen(3)); });
+    auto& video = static_cast<media::FakePlayer&>(static_cast<TDemoForm*>(screen(7))->player());
+    ui::sendKey(screen(7), Qt::Key_Escape);
+    ASSERT_EQ(ctx().stack->top(), screen(3)) << "the menu shows without waiting";
+    EXPECT_EQ(ctx().music->currentFile(), 695) << "the music to play is known at once";
+    EXPECT_EQ(music().mode(), media::Mode::NotReady);
+    // The menu's first screen changes music before the backend is ready: only the last asked for opens.
+    ctx().music->CheckSound(2);
+    ctx().media->holdFakeReady(false);
+    EXPECT_TRUE(runUntil([&] { return music().mode() == media::Mode::Playing; }));
+    EXPECT_EQ(ctx().music->currentFile(), 784);
+    EXPECT_EQ(music().openCount(), 1);
+    EXPECT_EQ(video.openCount(), 0);
+    EXPECT_EQ(video.mode(), media::Mode::NotReady);
 }
 
 }  // namespace

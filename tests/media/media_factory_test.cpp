@@ -3,8 +3,13 @@
 #include "media/fake_movie.h"
 #include "media/fake_player.h"
 #include "media/media_factory.h"
+#include "wait.h"
 
 #include <gtest/gtest.h>
+
+#include <QObject>
+
+#include <vector>
 
 namespace {
 
@@ -60,6 +65,26 @@ TEST(MediaFactory, MasterVolumeReachesEveryPlayerAndMovieAndIsClamped) {
     }
     factory.setVolume(64);
     EXPECT_EQ(factory.createPlayer("EffectMP")->volume(), 64) << "a later player starts at the master volume";
+}
+
+TEST(MediaFactory, StepsWaitingForTheBackendRunInOrderOnceReadyAndOnlyWhileTheirContextLives) {
+    media::MediaFactory factory(Backend::Fake);
+    std::vector<int> ran;
+    QObject keeps;
+    factory.whenReady(&keeps, [&] { ran.push_back(1); });
+    EXPECT_EQ(ran, std::vector<int>({1})) << "a ready backend runs the step at once";
+    factory.holdFakeReady(true);
+    factory.whenReady(&keeps, [&] { ran.push_back(2); });
+    {
+        QObject gone;
+        factory.whenReady(&gone, [&] { ran.push_back(3); });
+    }
+    factory.whenReady(&keeps, [&] { ran.push_back(4); });
+    EXPECT_FALSE(media_test::waitUntil([&] { return ran.size() > 1; }, 50)) << "held: nothing runs";
+    factory.holdFakeReady(false);
+    factory.whenReady(&keeps, [&] { ran.push_back(5); });  // behind the waiting ones, even though ready now
+    EXPECT_TRUE(media_test::waitUntil([&] { return ran.size() == 4; }));
+    EXPECT_EQ(ran, std::vector<int>({1, 2, 4, 5}));
 }
 
 } // namespace

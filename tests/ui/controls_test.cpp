@@ -1,6 +1,7 @@
 // The toolkit's own rules: balloon direction, panel dragging kept inside, gauge and list bounds.
 #include <gtest/gtest.h>
 
+#include "ui/after_first_paint.h"
 #include "ui/gauge.h"
 #include "ui/hint_window.h"
 #include "ui/input.h"
@@ -8,6 +9,10 @@
 #include "ui/panel.h"
 #include "ui/shape.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWindow>
 #include <QImage>
 #include <QPainter>
 
@@ -94,6 +99,40 @@ TEST(Shape, HitFrameIsARoundedOutlineWithoutFill) {
     img.fill(Qt::white);
     host.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_TRUE(isRed(10, 10));
+}
+
+TEST(AfterFirstPaint, RunsOnceQueuedAfterTheFirstPaintAndNeverForAWidgetGoneBefore) {
+    // A shown window is exposed on a later turn of the event loop; after that a repaint draws at once.
+    const auto showExposed = [](QWidget& w) {
+        w.resize(40, 30);
+        w.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (!(w.windowHandle() && w.windowHandle()->isExposed()) && clock.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return w.windowHandle() && w.windowHandle()->isExposed();
+    };
+    int ran = 0;
+    QWidget fresh;
+    afterFirstPaint(&fresh, [&] { ++ran; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 0) << "nothing before a paint";
+    ASSERT_TRUE(showExposed(fresh));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 1) << "the exposure's paint queued the step once";
+    fresh.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 1) << "later paints run nothing more";
+
+    int lost = 0;
+    {
+        QWidget gone;
+        ASSERT_TRUE(showExposed(gone));
+        afterFirstPaint(&gone, [&] { ++lost; });
+        gone.repaint();  // queues the step
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lost, 0) << "the widget went before the queued step";
 }
 
 }  // namespace
