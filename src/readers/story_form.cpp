@@ -245,7 +245,7 @@ void TStoryForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TStoryForm::FormClose() {
-    SWFQ->stop();
+    SWFQ->release();  // loaded again on the next show; its mpv handle and buffers go meanwhile
     setBarHeight(0);
     StoryTimer->stop();
     ExitTmr->stop();

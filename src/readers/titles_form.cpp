@@ -262,7 +262,7 @@ void TTitlesForm::FormClose() {
     // The biography menu's buttons may still show the look they had when this screen was opened from it.
     if (app::TitleScreen* menu = context().madeScreen(kBiographyMenu)) menu->HideAllImages();
     SwTimer->stop();
-    m_sw->stop();
+    m_sw->release();  // loaded again on the next show; its mpv handle and buffers go meanwhile
     Sw->hide();
     TitleScreen::FormClose();  // hover reset, history, music, background to the front, transition, repaint
 }
