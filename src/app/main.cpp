@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The scale is a property of the whole program's drawing, so it is settled before the application starts.
-    app::applyScale(args->scale);
+    auto displayProbe = app::applyScale(args->scale);
     QApplication qapp(argc, argv);
+    displayProbe.reset();
     media::useCNumericLocale();
     const bool driving = !args->drive.isEmpty();
     ui::setErrorReporter([driving](const QString& message) {
