@@ -93,10 +93,11 @@ void TMainForm::ensureStrips() {
 }
 
 void TMainForm::buildPanoramaLayer() {
-    const QImage strip = LoadPicture("S001");
-    MoveImg->showPicture(strip, "S001");
+    // The panorama keeps its own copy of the strip's pixels (laid out for its steps), and the hidden MoveImg
+    // shows that copy: the decoded picture is neither cached nor kept beside it.
     const QImage back = LoadPicture("S098").copy(L::DIBImage1);
-    m_panorama = std::make_unique<Panorama>(strip, LoadPicture("S100"), back);
+    m_panorama = std::make_unique<Panorama>(context().pictures->transient("S001"), LoadPicture("S100"), back);
+    MoveImg->showPicture(m_panorama->strip(), "S001");
     // The layer is composed where it is painted (the window's backing store), from the offset of the last step.
     DIBImage1->setPaintHook([this](QImage& target, QPoint at, const QRect& area) {
         m_panorama->compose(m_drawnOffset, target, at, area);

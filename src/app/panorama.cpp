@@ -1,50 +1,63 @@
 #include "app/panorama.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZERBIN_PANORAMA_AVX2 1
 #endif
 
 namespace app {
 
 Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& background)
-    : m_strip(strip.convertToFormat(QImage::Format_RGB32)),
-      m_background(background.convertToFormat(QImage::Format_RGB32)), m_size(background.size()) {
+    : m_background(background.convertToFormat(QImage::Format_RGB32)), m_size(background.size()) {
     const QImage m = mask.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    m_rows.resize(static_cast<std::size_t>(m_size.height()));
+    std::vector<std::vector<Run>> rows(static_cast<std::size_t>(m_size.height()));
+    std::vector<std::uint32_t> fade;
     auto kindOf = [](int a) { return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Fade; };
     for (int y = 0; y < m_size.height(); ++y) {
         const auto* mr = reinterpret_cast<const QRgb*>(m.constScanLine(y));
         const auto* br = reinterpret_cast<const QRgb*>(m_background.constScanLine(y));
-        std::vector<Run> runs;
+        std::vector<Run> line;
         for (int x = 0; x < m_size.width();) {
             const Kind k = kindOf(qBlue(mr[x]));
             const int x0 = x;
             while (x < m_size.width() && kindOf(qBlue(mr[x])) == k) ++x;
-            runs.push_back({x0, x, k, 0});
+            line.push_back({x0, x, k, 0});
         }
         // A compressed mask scatters single clear and opaque pixels through its fades. Blending them gives the
         // same pixels (a = 0 gives the background, a = 255 the strip, exactly), and one long fade blends eight
         // pixels at a time where many short runs would go pixel by pixel.
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            Run& r = runs[i];
-            const bool besideFade = (i > 0 && runs[i - 1].kind == Kind::Fade) ||
-                                    (i + 1 < runs.size() && runs[i + 1].kind == Kind::Fade);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            Run& r = line[i];
+            const bool besideFade = (i > 0 && line[i - 1].kind == Kind::Fade) ||
+                                    (i + 1 < line.size() && line[i + 1].kind == Kind::Fade);
             if (r.kind != Kind::Fade && r.x1 - r.x0 < kShortRun && besideFade) r.kind = Kind::Fade;
         }
-        auto& merged = m_rows[static_cast<std::size_t>(y)];
-        for (const Run& r : runs) {
+        auto& merged = rows[static_cast<std::size_t>(y)];
+        for (const Run& r : line) {
             if (!merged.empty() && merged.back().kind == r.kind) merged.back().x1 = r.x1;
             else merged.push_back(r);
         }
         for (Run& r : merged) {
             if (r.kind != Kind::Fade) continue;
-            r.fade = m_fade.size();
+            r.fade = static_cast<std::uint32_t>(fade.size());
             for (int x = r.x0; x < r.x1; ++x)
-                m_fade.push_back((static_cast<std::uint32_t>(qBlue(mr[x])) << 24) | (br[x] & 0xFFFFFFu));
+                fade.push_back((static_cast<std::uint32_t>(qBlue(mr[x])) << 24) | (br[x] & 0xFFFFFFu));
         }
+    }
+    keepPixels(strip.convertToFormat(QImage::Format_RGB32), fade);
+    m_rowStart.push_back(0);
+    for (const auto& row : rows) {
+        m_runs.insert(m_runs.end(), row.begin(), row.end());
+        m_rowStart.push_back(static_cast<std::uint32_t>(m_runs.size()));
     }
     // The moving region: per row, the spans between wide clear runs; equal rows one after another make a band.
     std::vector<QRect> rects;
@@ -55,7 +68,7 @@ Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& backgr
     };
     for (int y = 0; y < m_size.height(); ++y) {
         row.clear();
-        for (const Run& r : m_rows[static_cast<std::size_t>(y)]) {
+        for (const Run& r : runs(y)) {
             if (r.kind == Kind::Clear && r.x1 - r.x0 >= kNarrowClear) continue;
             if (!row.empty() && row.back().second == r.x0) row.back().second = r.x1;
             else row.emplace_back(r.x0, r.x1);
@@ -70,11 +83,30 @@ Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& backgr
     m_moving.setRects(rects.data(), static_cast<int>(rects.size()));
 }
 
+void Panorama::keepPixels(const QImage& strip, const std::vector<std::uint32_t>& fade) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    const auto stripBytes = static_cast<std::size_t>(strip.sizeInBytes());
+    const std::size_t used = stripBytes + fade.size() * sizeof(std::uint32_t);
+    const std::size_t bytes = std::max(kHugePage, (used + kHugePage - 1) & ~(kHugePage - 1));
+    auto* block = static_cast<std::uint32_t*>(std::aligned_alloc(kHugePage, bytes));
+    if (!block) throw std::bad_alloc();
+    // Only a hint: without huge pages the memory works the same, one walk a 4 KB page slower when cold.
+    madvise(block, bytes, MADV_HUGEPAGE);
+    std::memcpy(block, strip.constBits(), stripBytes);
+    std::uint32_t* f = block + stripBytes / sizeof(std::uint32_t);
+    std::copy(fade.begin(), fade.end(), f);
+    m_fade = f;
+    // The strip image owns the block (fades included): it is freed with the last copy of that image, so a
+    // control showing the strip may outlive the panorama.
+    m_strip = QImage(reinterpret_cast<uchar*>(block), strip.width(), strip.height(), strip.bytesPerLine(),
+                     QImage::Format_RGB32, [](void* p) { std::free(p); }, block);
+}
+
 namespace {
 
 // Blends n strip pixels over the background: out = (s·a + back·(255 − a)) / 255 per channel, rounded, with back
 // and a packed in f. (v + 1 + (v >> 8)) >> 8 is v / 255 for the sums that occur here.
-void blend(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
+void blendSse2(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
     int i = 0;
 #ifdef __SSE2__
     // Eight pixels a step in 16-bit lanes: every sum stays below 65536 (s·a + back·(255 − a) ≤ 255·255).
@@ -85,7 +117,7 @@ void blend(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
     auto channel = [&](__m128i p0, __m128i p1, int shift) {
         return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(p0, shift), low), _mm_and_si128(_mm_srli_epi32(p1, shift), low));
     };
-    for (; i + 8 <= n; i += 8) {
+    auto eight = [&](int i) {
         const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4));
         const __m128i f0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + i));
@@ -103,6 +135,13 @@ void blend(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
         };
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack(_mm_unpacklo_epi16));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), pack(_mm_unpackhi_epi16));
+    };
+    // A run that does not end on a multiple of eight ends with eight pixels that overlap the step before: they
+    // are computed again from the same pixels, so the result is the same and no pixel goes the slow way.
+    if (n >= 8) {
+        for (; i + 8 <= n; i += 8) eight(i);
+        if (i < n) eight(n - 8);
+        return;
     }
 #endif
     for (; i < n; ++i) {
@@ -113,6 +152,64 @@ void blend(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
         out[i] = 0xFF000000u | (((r + 1 + (r >> 8)) >> 8) << 16) | (((g + 1 + (g >> 8)) >> 8) << 8) |
                  ((b + 1 + (b >> 8)) >> 8);
     }
+}
+
+
+#ifdef ZERBIN_PANORAMA_AVX2
+// The same blend sixteen pixels a step, where the processor has AVX2 (the step is mostly this loop). Packing and
+// unpacking work within 128-bit lanes, so the pixels come back in the order they were loaded. (v · 0x8081) >> 23
+// is v / 255 for every 16-bit v.
+#define ZERBIN_AVX2 __attribute__((target("avx2")))
+template <int Shift>
+ZERBIN_AVX2 inline __m256i channel16(__m256i p0, __m256i p1) {
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    return _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(p0, Shift), low),
+                              _mm256_and_si256(_mm256_srli_epi32(p1, Shift), low));
+}
+template <int Shift>
+ZERBIN_AVX2 inline __m256i mix16(__m256i p0, __m256i p1, __m256i f0, __m256i f1, __m256i k, __m256i inv) {
+    const __m256i v = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(channel16<Shift>(p0, p1), k),
+                                                        _mm256_mullo_epi16(channel16<Shift>(f0, f1), inv)),
+                                       _mm256_set1_epi16(127));
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(v, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+ZERBIN_AVX2 inline void blend16(const QRgb* s, QRgb* out, const std::uint32_t* f) {
+    const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 8));
+    const __m256i f0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f));
+    const __m256i f1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + 8));
+    const __m256i k = _mm256_packs_epi32(_mm256_srli_epi32(f0, 24), _mm256_srli_epi32(f1, 24));
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), k);
+    const __m256i r = mix16<16>(p0, p1, f0, f1, k, inv), g = mix16<8>(p0, p1, f0, f1, k, inv),
+                  b = mix16<0>(p0, p1, f0, f1, k, inv);
+    // b | g << 8 and r | 0xFF00 side by side make the pixel 0xFF r g b.
+    const __m256i bg = _mm256_or_si256(b, _mm256_slli_epi16(g, 8));
+    const __m256i ra = _mm256_or_si256(r, _mm256_set1_epi16(static_cast<short>(0xFF00)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_unpacklo_epi16(bg, ra));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), _mm256_unpackhi_epi16(bg, ra));
+}
+ZERBIN_AVX2 void blendAvx2(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
+    if (n < 16) {
+        blendSse2(s, out, n, f);
+        return;
+    }
+    // As in blendSse2, the last sixteen pixels may overlap the step before.
+    int i = 0;
+    for (; i + 16 <= n; i += 16) blend16(s + i, out + i, f + i);
+    if (i < n) blend16(s + n - 16, out + n - 16, f + n - 16);
+}
+#undef ZERBIN_AVX2
+#endif
+
+void blend(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
+#ifdef ZERBIN_PANORAMA_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        blendAvx2(s, out, n, f);
+        return;
+    }
+#endif
+    blendSse2(s, out, n, f);
 }
 
 }  // namespace
@@ -128,21 +225,27 @@ void Panorama::compose(int offset, QImage& target, QPoint at, const QRect& area)
     const int W = m_strip.width(), w = m_size.width();
     const int start = ((offset - w) % W + W) % W;  // strip column of the layer's column 0
     const int left = a.left(), right = a.right() + 1;
+    // Row addresses from the first row's (scanLine is a call, and on the target a check for sharing, a row).
+    const uchar* const strip = m_strip.constBits();
+    const uchar* const background = m_background.constBits();
+    uchar* const out = target.bits();
+    const qsizetype stripLine = m_strip.bytesPerLine(), backLine = m_background.bytesPerLine(),
+                    outLine = target.bytesPerLine();
     for (int y = a.top(); y <= a.bottom(); ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));
-        const auto* back = reinterpret_cast<const QRgb*>(m_background.constScanLine(y));
-        auto* o = reinterpret_cast<QRgb*>(target.scanLine(y + at.y())) + at.x();
+        const auto* s = reinterpret_cast<const QRgb*>(strip + y * stripLine);
+        const auto* back = reinterpret_cast<const QRgb*>(background + y * backLine);
+        auto* o = reinterpret_cast<QRgb*>(out + (y + at.y()) * outLine) + at.x();
 #ifdef __SSE2__
         // The strip's rows lie far apart, so the hardware does not fetch the next row's window ahead: ask for it.
         if (y < a.bottom()) {
-            const char* next = reinterpret_cast<const char*>(m_strip.constScanLine(y + 1));
+            const char* next = reinterpret_cast<const char*>(strip + (y + 1) * stripLine);
             const int from = (start + left) % W, n = right - left;
             const int first = std::min(n, W - from);
             for (int i = 0; i < first; i += 16) _mm_prefetch(next + static_cast<qsizetype>(from + i) * 4, _MM_HINT_T0);
             for (int i = 0; i < n - first; i += 16) _mm_prefetch(next + static_cast<qsizetype>(i) * 4, _MM_HINT_T0);
         }
 #endif
-        for (const Run& r : m_rows[static_cast<std::size_t>(y)]) {
+        for (const Run& r : runs(y)) {
             const int x0 = std::max(r.x0, left), x1 = std::min(r.x1, right);
             if (x0 >= x1) continue;
             if (r.kind == Kind::Clear) {
@@ -158,7 +261,7 @@ void Panorama::compose(int offset, QImage& target, QPoint at, const QRect& area)
                     std::memcpy(o + x, s + src, static_cast<std::size_t>(n) * sizeof(QRgb));
                 } else {
                     const std::size_t f = r.fade + static_cast<std::size_t>(x - r.x0);
-                    blend(s + src, o + x, n, &m_fade[f]);
+                    blend(s + src, o + x, n, m_fade + f);
                 }
                 x += n;
                 src = 0;

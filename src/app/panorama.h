@@ -5,11 +5,19 @@
 // clear (the background is copied) or opaque (the strip is copied); only the fading pixels are blended, with the
 // background's colour and opacity packed in one word a pixel. The wide clear runs never change, so a step needs
 // only the moving region; its cost is then little more than copying the strip's window.
+//
+// Between two steps (16 ms) the caches forget the strip, so a step reads it cold: the strip and the fading
+// pixels are kept in one block on 2 MB pages where the kernel grants them, so that reading a window of 400 rows
+// 24 KB apart does not cost a page-table walk a row. Where the processor has AVX2 the fades are blended sixteen
+// pixels at a time.
 
 #include <QImage>
 #include <QRegion>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace app {
@@ -21,6 +29,8 @@ public:
 
     QSize size() const { return m_size; }
     int stripWidth() const { return m_strip.width(); }
+    // The strip as kept here (its own copy of the pixels given).
+    const QImage& strip() const { return m_strip; }
     // Draws the window whose right edge is at `offset` (strip pixels, wrapping) into out (made the layer's size
     // when it has another size or format).
     void draw(int offset, QImage& out) const;
@@ -43,15 +53,23 @@ private:
     struct Run {
         int x0, x1;  // [x0, x1)
         Kind kind;
-        std::size_t fade;  // index of the run's first pixel in m_fade
+        std::uint32_t fade;  // index of the run's first pixel in m_fade
     };
-    // The fading pixels of all runs: the background's colour with the mask's opacity in the top byte, four bytes
-    // a pixel (the step is bound by the memory it reads, not by the arithmetic).
-    QImage m_strip;
+    std::span<const Run> runs(int y) const {
+        const auto row = static_cast<std::size_t>(y);
+        return {m_runs.data() + m_rowStart[row], m_runs.data() + m_rowStart[row + 1]};
+    }
+    // Copies the strip and the fading pixels into one block, owned by m_strip.
+    void keepPixels(const QImage& strip, const std::vector<std::uint32_t>& fade);
+    // The strip's pixels, then the fading pixels of all runs: the background's colour with the mask's opacity in
+    // the top byte, four bytes a pixel (the step is bound by the memory it reads, not by the arithmetic).
+    QImage m_strip;  // over the block, which it frees
+    const std::uint32_t* m_fade = nullptr;
     QImage m_background;
     QSize m_size;
-    std::vector<std::vector<Run>> m_rows;
-    std::vector<std::uint32_t> m_fade;
+    // The runs of all rows in one array (a step walks them all): row y's are [m_rowStart[y], m_rowStart[y + 1]).
+    std::vector<Run> m_runs;
+    std::vector<std::uint32_t> m_rowStart;
     QRegion m_moving;
 };
 

@@ -48,6 +48,7 @@ TEST_F(MainMenu, PanoramaIsPaintedIntoTheWindowAsTheBlendOfItsStep) {
     // step's window, for the offset the step drew (a grab of the window reads them back).
     const Panorama reference(menu->LoadPicture("S001"), menu->LoadPicture("S100"),
                              menu->LoadPicture("S098").copy(layout::TMainForm::DIBImage1));
+    timer(3, "MoveTmr")->stop();  // the steps are taken here; a real tick between step and grab moves it on
     for (int step = 0; step < 2; ++step) {
         const int offset = menu->stripOffset() - 2;
         menu->MoveTmrTimer();

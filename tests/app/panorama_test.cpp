@@ -26,6 +26,12 @@ int maskValue(int pattern, int x, std::mt19937& rng) {
     }
 }
 
+// The plain per-pixel blend the layer must equal.
+QRgb blendOf(QRgb s, QRgb b, int a) {
+    auto mix = [a](int sv, int bv) { return (sv * a + bv * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(s), qRed(b)), mix(qGreen(s), qGreen(b)), mix(qBlue(s), qBlue(b)));
+}
+
 QImage maskOf(int pattern, int w, int h) {
     QImage mask(w, h, QImage::Format_RGB32);
     std::mt19937 rng(3);
@@ -46,13 +52,41 @@ TEST(Panorama, DrawEqualsTheBlendOfTheWindowOverTheBackground) {
             for (int y = 0; y < 5; ++y)
                 for (int x = 0; x < 40; ++x) {
                     const int a = qBlue(mask.pixel(x, y));
-                    const QRgb s = window.pixel(x, y), b = back.pixel(x, y);
-                    auto mix = [a](int sv, int bv) { return (sv * a + bv * (255 - a) + 127) / 255; };
-                    const QRgb expected = qRgb(mix(qRed(s), qRed(b)), mix(qGreen(s), qGreen(b)), mix(qBlue(s), qBlue(b)));
-                    ASSERT_EQ(out.pixel(x, y), expected)
+                    ASSERT_EQ(out.pixel(x, y), blendOf(window.pixel(x, y), back.pixel(x, y), a))
                         << "mask " << pattern << " offset " << offset << " at " << x << "," << y << " a " << a;
                 }
         }
+    }
+}
+
+TEST(Panorama, StepsComposedInTheMovingRegionEqualThePerPixelBlendAllRoundTheStrip) {
+    // Fades long enough for the wide vector loops and every length of their tails, between opaque and clear runs;
+    // the strip's width is odd, so over a whole loop the wrap falls at every column of every run.
+    const int w = 190, h = 4, W = 233;
+    const QImage strip = noise(W, h, 5), back = noise(w, h, 6);
+    QImage mask(w, h, QImage::Format_RGB32);
+    std::mt19937 rng(7);
+    for (int y = 0; y < h; ++y) {
+        int x = 0;
+        for (int len = 1 + y; x < w; len += 5) {
+            for (int i = 0; i < len && x < w; ++i, ++x)
+                mask.setPixel(x, y, qRgb(0, 0, 1 + static_cast<int>(rng() % 254)));
+            for (int i = 0; i < 20 && x < w; ++i, ++x) mask.setPixel(x, y, qRgb(0, 0, (len / 5) % 2 ? 255 : 0));
+        }
+    }
+    const Panorama p(strip, mask, back);
+    QImage target(w + 9, h + 3, QImage::Format_RGB32);
+    target.fill(qRgb(1, 2, 3));
+    const QPoint at(5, 2);
+    for (int offset = W; offset > -W; offset -= 2) {
+        for (const QRect& r : p.movingRegion()) p.compose(offset, target, at, r);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!p.movingRegion().contains(QPoint(x, y))) continue;
+                const QRgb s = strip.pixel(((offset - w + x) % W + W) % W, y);
+                ASSERT_EQ(target.pixel(at + QPoint(x, y)), blendOf(s, back.pixel(x, y), qBlue(mask.pixel(x, y))))
+                    << "offset " << offset << " at " << x << "," << y;
+            }
     }
 }
 
