@@ -156,47 +156,39 @@ void blendSse2(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
 
 
 #ifdef ZERBIN_PANORAMA_AVX2
-// The same blend sixteen pixels a step, where the processor has AVX2 (the step is mostly this loop). Packing and
-// unpacking work within 128-bit lanes, so the pixels come back in the order they were loaded. (v · 0x8081) >> 23
-// is v / 255 for every 16-bit v.
+// The same blend eight pixels a step, where the processor has AVX2 (the step is mostly this loop). Unpacking a
+// pixel's bytes to 16-bit lanes keeps its four channels side by side, so one multiply serves all of them; the
+// opacity, the fade word's top byte, is copied to its pixel's four lanes. Unpacking and packing both work within
+// 128-bit lanes, so the pixels come back in the order they were loaded. (v · 0x8081) >> 23 is v / 255 for every
+// 16-bit v. The alpha lane computes garbage, overwritten with 0xFF.
 #define ZERBIN_AVX2 __attribute__((target("avx2")))
-template <int Shift>
-ZERBIN_AVX2 inline __m256i channel16(__m256i p0, __m256i p1) {
-    const __m256i low = _mm256_set1_epi32(0xFF);
-    return _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(p0, Shift), low),
-                              _mm256_and_si256(_mm256_srli_epi32(p1, Shift), low));
-}
-template <int Shift>
-ZERBIN_AVX2 inline __m256i mix16(__m256i p0, __m256i p1, __m256i f0, __m256i f1, __m256i k, __m256i inv) {
-    const __m256i v = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(channel16<Shift>(p0, p1), k),
-                                                        _mm256_mullo_epi16(channel16<Shift>(f0, f1), inv)),
+ZERBIN_AVX2 inline __m256i mix4(__m256i s, __m256i f) {
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
+                                            6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i k = _mm256_shuffle_epi8(f, spread);
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), k);
+    const __m256i v = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, k), _mm256_mullo_epi16(f, inv)),
                                        _mm256_set1_epi16(127));
     return _mm256_srli_epi16(_mm256_mulhi_epu16(v, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
 }
-ZERBIN_AVX2 inline void blend16(const QRgb* s, QRgb* out, const std::uint32_t* f) {
-    const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-    const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 8));
-    const __m256i f0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f));
-    const __m256i f1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + 8));
-    const __m256i k = _mm256_packs_epi32(_mm256_srli_epi32(f0, 24), _mm256_srli_epi32(f1, 24));
-    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), k);
-    const __m256i r = mix16<16>(p0, p1, f0, f1, k, inv), g = mix16<8>(p0, p1, f0, f1, k, inv),
-                  b = mix16<0>(p0, p1, f0, f1, k, inv);
-    // b | g << 8 and r | 0xFF00 side by side make the pixel 0xFF r g b.
-    const __m256i bg = _mm256_or_si256(b, _mm256_slli_epi16(g, 8));
-    const __m256i ra = _mm256_or_si256(r, _mm256_set1_epi16(static_cast<short>(0xFF00)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_unpacklo_epi16(bg, ra));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), _mm256_unpackhi_epi16(bg, ra));
+ZERBIN_AVX2 inline void blend8(const QRgb* s, QRgb* out, const std::uint32_t* f) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f));
+    const __m256i lo = mix4(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero));
+    const __m256i hi = mix4(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(static_cast<int>(0xFF000000u))));
 }
 ZERBIN_AVX2 void blendAvx2(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
-    if (n < 16) {
+    if (n < 8) {
         blendSse2(s, out, n, f);
         return;
     }
-    // As in blendSse2, the last sixteen pixels may overlap the step before.
+    // As in blendSse2, the last eight pixels may overlap the step before.
     int i = 0;
-    for (; i + 16 <= n; i += 16) blend16(s + i, out + i, f + i);
-    if (i < n) blend16(s + n - 16, out + n - 16, f + n - 16);
+    for (; i + 8 <= n; i += 8) blend8(s + i, out + i, f + i);
+    if (i < n) blend8(s + n - 8, out + n - 8, f + n - 8);
 }
 #undef ZERBIN_AVX2
 #endif

@@ -8,8 +8,8 @@
 //
 // Between two steps (16 ms) the caches forget the strip, so a step reads it cold: the strip and the fading
 // pixels are kept in one block on 2 MB pages where the kernel grants them, so that reading a window of 400 rows
-// 24 KB apart does not cost a page-table walk a row. Where the processor has AVX2 the fades are blended sixteen
-// pixels at a time.
+// 24 KB apart does not cost a page-table walk a row. Where the processor has AVX2 the fades are blended eight
+// pixels at a time, the channels of a pixel side by side in one multiply.
 
 #include <QImage>
 #include <QRegion>
