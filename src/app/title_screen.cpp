@@ -12,7 +12,7 @@ TitleScreen::TitleScreen(AppContext& context, int tag, QSize size)
 QImage TitleScreen::LoadPicture(const QString& name) const { return m_context.pictures->picture(name.toStdString()); }
 
 void TitleScreen::fillStrip(ui::ImageList& list, const QString& picture) const {
-    // The list keeps copies of the frames, so the strip itself need not stay in the cache.
+    // The list's frames share the strip's pixels and keep them, so the strip need not stay in the cache.
     list.fill(m_context.pictures->transient(picture.toStdString()), picture);
 }
 

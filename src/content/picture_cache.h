@@ -34,8 +34,9 @@ class PictureCache {
     // The picture, decoded on first use; errors of the loader (ContentError) pass through and cache nothing.
     QImage picture(const std::string& name);
 
-    // The picture from the cache when it is there, else decoded and not kept: for a strip cut into frames at
-    // once, whose frames are copies, so that keeping the strip too would hold its pixels twice.
+    // The picture from the cache when it is there, else decoded and not kept: for a picture its user keeps
+    // itself (a strip whose frames share its pixels, the panorama's own copy), which in the cache would only
+    // count against the bound and push other pictures out.
     QImage transient(const std::string& name);
 
     // Starts decoding these pictures on a background thread, in this order; picture() and transient() take
