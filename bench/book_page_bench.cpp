@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/title.h"
+#include "title/title.h"
 #include "book/zerbin_form.h"
 #include "ui/screen_stack.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/title.h"
+#include "title/title.h"
 #include "book/book_search_panel.h"
 #include "book/zerbin_form.h"
 #include "content/app_dir.h"

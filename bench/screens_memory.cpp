@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/screen_table.h"
-#include "app/title.h"
+#include "title/title.h"
 #include "app/title_screen.h"
 #include "media/mpv_library.h"
 #include "media/numeric_locale.h"

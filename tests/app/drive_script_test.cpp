@@ -1,7 +1,7 @@
 // Drive scripts: lines, comments, the rest of a `type` line, and key specs.
 #include <gtest/gtest.h>
 
-#include "app/drive_script.h"
+#include "title/drive_script.h"
 
 namespace app {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/title.h"
+#include "title/title.h"
 #include "app/title_screen.h"
 #include "media/fake_player.h"
 #include "ui/image_control.h"

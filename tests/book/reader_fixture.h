@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "app/title.h"
+#include "title/title.h"
 #include "book/zerbin_form.h"
 #include "content/line_file.h"
 #include "media/fake_player.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "app/title.h"
+#include "title/title.h"
 #include "book/commentary_pane.h"
 #include "book/doaa_list_panel.h"
 #include "book/zerbin_form.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "app/drive_script.h"
+#include "title/drive_script.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/title.h"
+#include "title/title.h"
 
 #include <QCursor>
 #include <QFontDatabase>

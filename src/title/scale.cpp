@@ -1,4 +1,4 @@
-#include "app/scale.h"
+#include "title/scale.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "app/drive_script.h"
+#include "title/drive_script.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "app/drive_runner.h"
+#include "title/drive_runner.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "app/screen_table.h"
-#include "app/title.h"
+#include "title/title.h"
 #include "app/title_screen.h"
 #include "media/fake_movie.h"
 #include "media/fake_player.h"

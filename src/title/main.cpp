@@ -11,9 +11,9 @@
 #include <iostream>
 #include <optional>
 
-#include "app/drive_runner.h"
-#include "app/scale.h"
-#include "app/title.h"
+#include "title/drive_runner.h"
+#include "title/scale.h"
+#include "title/title.h"
 #include "media/media_factory.h"
 #include "media/numeric_locale.h"
 #include "ui/error_report.h"
