@@ -81,10 +81,44 @@ TEST(BuiltBook, TextReadsBackAsSpoken) {
                 page += text::glyphsToUnicode(Mostalahat(lines[i]), text::GlyphFont::Othmani);
             }
             std::erase(page, kKashida);
-            // Marks may come back in another order (shadda first); the letters, words and signs may not.
-            EXPECT_EQ(orderShadda(page), orderShadda(text::decodeUtf8(spoken[p]))) << "supplication " << n << " page " << p + 1;
+            // Marks may come back in the order they are typed in; the letters, words and signs may not.
+            EXPECT_EQ(text::typedOrder(page), text::typedOrder(text::decodeUtf8(spoken[p])))
+                << "supplication " << n << " page " << p + 1;
         }
     }
+}
+
+// Read in reading order, a lam followed by an alef, with or without marks between, is always drawn as their
+// ligature: the authored marks of the lam come after the alef.
+TEST(BuiltBook, LamBeforeAlefIsTheLigature) {
+    const BuiltBook& book = BuiltBook::get();
+    auto isLam = [](text::Byte b) {
+        const text::LetterGroup* g = text::groupOfCode(b);
+        const text::OthmaniLigature* lig = text::othmaniLigatureOf(b);
+        return (g && g->key == 'g') || (lig && lig->keys.back() == 'g');
+    };
+    auto isAlef = [](text::Byte b) {
+        const text::LetterGroup* g = text::groupOfCode(b);
+        return g && std::string_view("HNYh").find(g->key) != std::string_view::npos;
+    };
+    int ligatures = 0, apart = 0;
+    for (int n = 0; n < 84; ++n)
+        for (const std::string& line : book.lines(100 + n)) {
+            const std::string reading = text::TextMirror(Mostalahat(line));
+            for (std::size_t i = 0; i < reading.size(); ++i) {
+                const auto b = static_cast<text::Byte>(reading[i]);
+                ligatures += text::isLamAlefCode(b);
+                if (!isLam(b)) continue;
+                std::size_t j = i + 1;
+                while (j < reading.size() && text::isMarkCode(static_cast<text::Byte>(reading[j]))) ++j;
+                if (j < reading.size() && isAlef(static_cast<text::Byte>(reading[j]))) {
+                    if (++apart <= 5) ADD_FAILURE() << "supplication " << n << ": lam and alef apart in " << text::encodeUtf8(
+                        text::glyphsToUnicode(line, text::GlyphFont::Othmani));
+                }
+            }
+        }
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(ligatures, 1000) << "the book's vowelled text has lam-alef in many places";
 }
 
 TEST(BuiltBook, SaveReflowJoinsTheAuthoredParagraphs) {
