@@ -151,6 +151,30 @@ INSTANTIATE_TEST_SUITE_P(Faults, TextsFaultTest,
                                                           return 7L;
                                                       }),
                                                  "six entries"},
+                                           // The names the menus' and the map's pictures show come from
+                                           // the same table; a caption that names another thing than the
+                                           // box opens, or a renamed topic, is reported.
+                                           Fault{"BoxNamesAnotherTopic", 397,
+                                                 edit(397,
+                                                      [](Lines& l) {
+                                                          l[8] = l[7]; // box 9 (Justice) says Work
+                                                          return 9L;
+                                                      }),
+                                                 "does not name topic 8"},
+                                           Fault{"BoxNamesAnotherList", 397,
+                                                 edit(397,
+                                                      [](Lines& l) {
+                                                          l[19] = l[18]; // box 20 (melodies) says sayings
+                                                          return 20L;
+                                                      }),
+                                                 "does not name audio list 5"},
+                                           Fault{"TopicRenamed", 398,
+                                                 edit(398,
+                                                      [](Lines& l) {
+                                                          l[12] = l[10]; // Gratitude named Truthfulness
+                                                          return 13L;
+                                                      }),
+                                                 "topic 12 is named"},
                                            Fault{"TwentySixCaptions", 397,
                                                  edit(397,
                                                       [](Lines& l) {
