@@ -1,6 +1,7 @@
 // The demo book as the reader will use it: clean for the checker, the planned shape, text that reads back as
 // what was spoken, lines that the save re-flow joins into the authored paragraphs, markers that land on the
 // real page starts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -119,6 +120,35 @@ TEST(BuiltBook, LamBeforeAlefIsTheLigature) {
         }
     EXPECT_EQ(apart, 0);
     EXPECT_GT(ligatures, 1000) << "the book's vowelled text has lam-alef in many places";
+}
+
+// A supplication of an occasion (waking, sleep, a journey, sickness) says its own occasion's phrases and no
+// other occasion's: the one on going to sleep never says it has woken.
+TEST(BuiltBook, OccasionPhrasesStayOnTheirOccasion) {
+    const BuiltBook& book = BuiltBook::get();
+    const BookSources sources = BookSources::load(std::filesystem::path(ZERBIN_SOURCE_CONTENT) / "book");
+    int occasions = 0;
+    for (int n = 1; n < 84; ++n) {
+        std::u32string spoken;
+        for (const std::string& page : book.spoken.at(n)) spoken += stripMarks(text::decodeUtf8(page)) + U' ';
+        std::replace(spoken.begin(), spoken.end(), U'\n', U' ');
+        const int theme = sources.titles[std::size_t(n)].sub;
+        int own = 0;
+        for (std::size_t s = 0; s < sources.subs.size(); ++s) {
+            if (!sources.subs[s].occasion) continue;
+            for (const Core& c : sources.subs[s].cores) {
+                const bool said = spoken.find(stripMarks(text::decodeUtf8(c.arabic))) != std::u32string::npos;
+                if (static_cast<int>(s) == theme) own += said;
+                else EXPECT_FALSE(said) << "supplication " << n << " (" << sources.titles[std::size_t(n)].english
+                                        << ") says a phrase of " << sources.subs[s].english << ": " << c.arabic;
+            }
+        }
+        if (sources.subs[std::size_t(theme)].occasion) {
+            ++occasions;
+            EXPECT_GE(own, 3) << "supplication " << n << " says too little of its own occasion";
+        }
+    }
+    EXPECT_GE(occasions, 7);
 }
 
 TEST(BuiltBook, SaveReflowJoinsTheAuthoredParagraphs) {
