@@ -66,8 +66,9 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     addQtOptions(p);
 
     if (!p.parse(arguments)) return failure(p.errorText());
-    // Without the application object the parser does not know the program's name.
-    const QString helpText = p.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("zerbin"));
+    // The parser names the program after the application object, which does not exist yet.
+    QString helpText = p.helpText();
+    helpText = QStringLiteral("Usage: zerbin [options]") + helpText.mid(helpText.indexOf(QLatin1Char('\n')));
     if (p.isSet(help)) return {std::nullopt, helpText, 0};
     if (p.isSet(helpAll)) {
         // Qt's own list of its options comes from the application object, which does not exist yet; they are
