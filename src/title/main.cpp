@@ -51,7 +51,8 @@ void useUsersLanguage(QApplication& qapp) {
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    QGuiApplication::setLayoutDirection(locale.textDirection());
+    // Left to right stays Qt's default, which -reverse may have turned already.
+    if (locale.textDirection() == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 }  // namespace
