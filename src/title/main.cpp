@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "media/numeric_locale.h"
 #include "title/command_line.h"
 #include "title/drive_runner.h"
+#include "title/language.h"
 #include "title/scale.h"
 #include "title/title.h"
 #include "title/title_icon.h"
@@ -41,18 +40,6 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         display.isEmpty() ? "unset" : display.constData(), wayland.isEmpty() ? "unset" : wayland.constData());
     std::fflush(stderr);
     std::_Exit(1);
-}
-
-// Qt's own dialogs (file, print, colour, messages) in the user's language, laid out right to left for a
-// right-to-left language. The title's screens keep their fixed left-to-right layout (the backdrop says so).
-void useUsersLanguage(QApplication& qapp) {
-    const QLocale locale = QLocale::system();
-    auto* qt = new QTranslator(&qapp);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    // Left to right stays Qt's default, which -reverse may have turned already.
-    if (locale.textDirection() == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 }  // namespace
@@ -86,7 +73,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     for (const QString& m : g_startMessages) std::cerr << m.toStdString() << '\n';
     media::useCNumericLocale();
-    useUsersLanguage(qapp);
+    app::useLanguage(QLocale::system());
     QGuiApplication::setWindowIcon(app::titleIcon());
     const app::ScaleChoice scale = app::applyScale(args.scale, args.title.window || driving);
     if (!scale.note.isEmpty()) std::cerr << "zerbin: " << scale.note.toStdString() << '\n';

@@ -2,11 +2,17 @@
 // and F11 / Alt+Enter switching between full screen and a window.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTranslator>
 #include <QScreen>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "title/command_line.h"
+#include "title/language.h"
 #include "title/scale.h"
 #include "title_fixture.h"
 
@@ -136,6 +142,37 @@ TEST_F(Backdrop, TheTitleStaysLeftToRightWhenTheLanguageIsRightToLeft) {
     QWidget dialog;  // a window of its own, as Qt's dialogs are
     EXPECT_EQ(dialog.layoutDirection(), Qt::RightToLeft);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST(Language, QtsDialogsSpeakArabicRightToLeftAndEnglishLeftToRight) {
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(dir + QStringLiteral("/qtbase_ar.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n, in scripts/install-deps)";
+    ASSERT_TRUE(useLanguage(QLocale(QLocale::Arabic, QLocale::Egypt)));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.layoutDirection(), Qt::RightToLeft) << "a dialog of Qt's is a window of its own";
+        const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+        EXPECT_FALSE(cancel.contains(QLatin1String("Cancel"))) << cancel.toStdString();
+        EXPECT_TRUE(cancel.contains(QChar(0x0627)) || cancel.contains(QChar(0x0644))) << "Arabic letters";
+    }
+    const auto removeTranslations = [] {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    };
+    removeTranslations();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // English: Qt's own words, left to right.
+    useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        EXPECT_TRUE(buttons.button(QDialogButtonBox::Cancel)->text().contains(QLatin1String("Cancel")));
+    }
+    removeTranslations();  // the tests after this one run untranslated
 }
 
 }  // namespace
