@@ -31,7 +31,10 @@ ScaleChoice chooseScale(QSize screen, std::optional<double> requested) {
 }
 
 ScaleChoice applyScale(std::optional<double> requested, bool window) {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return {};  // the user's own setting wins
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {  // the user's own setting wins
+        if (!requested) return {};
+        return {1, QStringLiteral("QT_SCALE_FACTOR is set, so the scale %1 is not used").arg(*requested)};
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     const ScaleChoice choice = chooseScale(window ? screen->availableSize() : screen->size(), requested);

@@ -23,7 +23,8 @@ ScaleChoice chooseScale(QSize screen, std::optional<double> requested);
 
 // Chooses the scale for the primary screen (its whole area full screen, the area free of panels for a window)
 // and makes it the program's scale. Call after the application object exists, before any window is made. A
-// scale the user set through QT_SCALE_FACTOR is left as it is.
+// scale the user set through QT_SCALE_FACTOR is left as it is (a requested one is then not used, and the note
+// says so).
 ScaleChoice applyScale(std::optional<double> requested, bool window);
 
 }  // namespace app
