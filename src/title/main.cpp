@@ -1,6 +1,6 @@
 // zerbin: the title, full screen from its directory.
 //
-//   zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE] [--help]
+//   zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE [--input synthetic|x11]] [--help]
 
 #include <QApplication>
 #include <QFile>
@@ -21,17 +21,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE] [--help]\n"
+    "usage: zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE [--input synthetic|x11]] [--help]\n"
     "  --data DIR     the title directory (the one holding Data/); default: beside the program, then installed\n"
     "  --window       a window instead of full screen\n"
     "  --scale F      draw the 800x600 screens F times larger (default: the largest that fits the display)\n"
     "  --media NAME   mpv (default), null (decode without devices) or fake (simulated players)\n"
-    "  --drive FILE   run a scenario script and answer each command with a JSON line\n";
+    "  --drive FILE   run a scenario script and answer each command with a JSON line\n"
+    "  --input MODE   how the script's pointer and keys arrive: synthetic (default) or x11 (through the X server)\n";
 
 struct Args {
     app::TitleOptions title;
     std::optional<double> scale;
     QString drive;
+    app::InputMode input = app::InputMode::Synthetic;
 };
 
 std::optional<Args> parse(int argc, char** argv) {
@@ -63,6 +65,10 @@ std::optional<Args> parse(int argc, char** argv) {
             const auto b = v ? media::backendFromName(QString::fromStdString(*v)) : std::nullopt;
             if (!b) return std::nullopt;
             a.title.backend = *b;
+        } else if (s == "--input") {
+            auto v = value();
+            if (!v || (*v != "synthetic" && *v != "x11")) return std::nullopt;
+            a.input = *v == "x11" ? app::InputMode::X11 : app::InputMode::Synthetic;
         } else if (s == "--drive") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
         app::Title title(args->title);
         std::unique_ptr<app::DriveRunner> runner;
         if (driving) {
-            runner = std::make_unique<app::DriveRunner>(title, std::move(script));
+            runner = std::make_unique<app::DriveRunner>(title, std::move(script), args->input);
             QObject::connect(runner.get(), &app::DriveRunner::done, &qapp, [&] { title.backdrop().close(); });
         }
         QObject::connect(&title.backdrop(), &app::TBackForm::finished, &qapp, &QApplication::quit);
