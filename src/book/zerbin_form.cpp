@@ -117,7 +117,8 @@ TZerbinForm::TZerbinForm(app::AppContext& context) : TitleScreen(context, 2) {
 }
 
 bool TZerbinForm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::Wheel) return TitleScreen::eventFilter(watched, e);
+    // The open page list scrolls under the wheel itself, so that pages beyond its first ten can be reached.
+    if (e->type() != QEvent::Wheel || watched == PagesListBox) return TitleScreen::eventFilter(watched, e);
     wheelEvent(static_cast<QWheelEvent*>(e));
     return true;
 }
@@ -755,6 +756,8 @@ void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     const bool ctrlOnly = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
     const bool playing = ZerbinMP->mode() == media::Mode::Playing;
     const int k = key;
+    if ((k == Qt::Key_Up || k == Qt::Key_Down) && !ctrl && PagesListBox->isVisible() && focusWidget() == PagesListBox)
+        return;  // the open page list moves its choice to the page before or after
     key = 0;
     switch (k) {
     case Qt::Key_PageUp:

@@ -96,6 +96,23 @@ TEST_F(ReaderTest, ThePageListOpensFromThePageNumberAndChoosesAPage) {
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(ReaderTest, EveryPageOfALongSupplicationCanBeChosenFromThePageList) {
+    start({{101, numbered("line", 172)}});  // 43 pages, ten rows of them in view
+    auto* list = get<ui::ListBox>("PagesListBox");
+    click(get<ui::TextLabel>("PageNoLbl"));
+    for (int k = 0; k < 40; ++k) ui::sendWheel(list, list->rect().center(), -1);
+    EXPECT_EQ(list->topRow(), 33) << "the wheel scrolls the open list to its end";
+    click(list, QPoint(20, list->height() - 5));
+    EXPECT_EQ(field("PageNum"), 42);
+    EXPECT_EQ(caption("PageNoLbl"), "43");
+    click(get<ui::TextLabel>("PageNoLbl"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(field("PageNum"), 41) << "Up in the open list chooses the page before";
+    click(get<ui::TextLabel>("PageNoLbl"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(field("PageNum"), 42);
+}
+
 TEST_F(ReaderTest, AnEmptySupplicationHasNoPages) {
     start({{102, {}}});
     reader()->openThroughList(2);
