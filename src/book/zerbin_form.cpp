@@ -461,6 +461,7 @@ void TZerbinForm::MosLab(int page, int row) {
         m_overlays.push_back(l);
     }
     LineSelectShp->raise();
+    raisePanels();
 }
 
 void TZerbinForm::RemoveMos() {
@@ -586,7 +587,9 @@ void TZerbinForm::frameLine(int row) {
     ui::TextLabel* l = ZerbinLbl[static_cast<std::size_t>(row - 1)];
     LineSelectShp->setGeometry(l->x() - 1, l->y(), l->width() + 2, l->height());
     LineSelectShp->show();
+    // Over the text, under the floating panels (the word index that chose the line is still open).
     LineSelectShp->raise();
+    raisePanels();
     l->setTransparent(false);
 }
 
