@@ -36,7 +36,10 @@ void HintWindow::showFor(QWidget* control, const QByteArray& glyphText) {
     m_text = glyphText;
     m_direction = hintDirection(control->objectName(), control->x(), control->width());
     const QFontMetrics fm(hintFont());
-    const QSize box(fm.horizontalAdvance(glyphString(glyphText)) + 2 * kPad, fm.height() + 2 * kPad);
+    // The ink of the last (leftmost) letter may reach beyond the text's advance: the balloon holds both.
+    const QString text = glyphString(glyphText);
+    const int textWidth = std::max(fm.horizontalAdvance(text), fm.boundingRect(text).width()) + 2;
+    const QSize box(textWidth + 2 * kPad, fm.height() + 2 * kPad);
     resize(box.width(), box.height() + kArrow);
     // The arrow's tip sits just under the control's centre; the balloon opens to the left or right of it.
     const QPoint tip = control->mapTo(parentWidget(), QPoint(control->width() / 2, control->height()));
@@ -75,7 +78,8 @@ void HintWindow::paintEvent(QPaintEvent*) {
     p.drawPath(path);
     p.setFont(hintFont());
     p.setPen(tip.color(QPalette::ToolTipText));
-    p.drawText(body.adjusted(kPad, 0, -kPad, 0), Qt::AlignRight | Qt::AlignVCenter, glyphString(m_text));
+    p.drawText(body.adjusted(kPad - 1, 0, -kPad, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+               glyphString(m_text));
 }
 
 }  // namespace ui

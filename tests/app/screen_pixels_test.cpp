@@ -4,6 +4,11 @@
 
 #include "screen_pixels.h"
 #include "title_fixture.h"
+#include <QFile>
+#include <QPainter>
+
+#include "ui/glyph_text.h"
+#include "ui/hint_window.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 
@@ -31,6 +36,40 @@ TEST_F(ScreenPixels, TheFrameOfAFoundLineStaysUnderTheOpenWordIndex) {
     EXPECT_LT(shareOf(shot, edge, Qt::red), 0.2);
     const QRect outside(frame->x() + 2, frame->geometry().bottom(), panel->x() - frame->x() - 4, 1);
     EXPECT_GT(shareOf(shot, outside, Qt::red), 0.9) << "beside the panel the frame shows";
+}
+
+TEST_F(ScreenPixels, TheWholeInkOfAHintsTextLiesInsideItsBalloon) {
+    show(3);
+    show(2);
+    QFile file(QString(ZERBIN_DEMO_TITLE) + "/Data/189.dat");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 6);
+    ui::HintWindow* hints = ctx().hints;
+    ASSERT_NE(hints, nullptr);
+    auto* label = control<QWidget>(2, "ZerbinLbl2");
+    for (int k = 0; k < 6; ++k) {
+        const QByteArray text = lines[k].trimmed();
+        // The same text drawn with room to spare: the ink a person must see.
+        QImage free(1600, 80, QImage::Format_RGB32);
+        free.fill(Qt::white);
+        {
+            QPainter p(&free);
+            p.setFont(ui::titleFont(ui::kTahomaGlyphs, 12));
+            p.setPen(Qt::black);
+            p.drawText(QPoint(400, 50), ui::glyphString(text));
+        }
+        const int inkWidth = inkBox(free, free.rect(), isDark).width();
+        ASSERT_GT(inkWidth, 10) << k;
+        hints->showFor(label, text);
+        const QImage shot = pixelsOf(&title->backdrop());
+        const QRect g = hints->geometry();
+        // The band through the middle of the balloon, where its rounded outline is at its left and right ends.
+        const QRect inside(g.x() + 3, g.y() + 12 + (g.height() - 12) / 2 - 6, g.width() - 6, 12);
+        const QRect ink = inkBox(shot, inside, isDark);
+        EXPECT_GE(ink.width(), inkWidth - 1) << "hint " << k << ": a letter is cut off";
+        EXPECT_GT(ink.left(), inside.left()) << "hint " << k << ": the text touches the balloon's edge";
+    }
 }
 
 TEST_F(ScreenPixels, EveryControlOfEveryScreenLiesOnItsScreen) {
