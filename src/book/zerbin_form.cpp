@@ -442,8 +442,10 @@ void TZerbinForm::MosLab(int page, int row) {
     const QRect first = L::ZerbinLbl[0];
     for (const TermOverlay& o : placeTerms(stored, first.left() + first.width(), width)) {
         const int number = static_cast<int>(m_overlays.size()) + 1;
+        // One pixel left of and up from the places the old labels needed: our labels draw the row's text and the
+        // term's at the same baseline and edge, so this puts the term's red glyphs exactly over its black ones.
         auto* l = new ui::TextLabel(this, QString("LabM%1").arg(number),
-                                    QRect(o.left, first.top() + row * first.height() + 1, o.width, first.height()),
+                                    QRect(o.left - 1, first.top() + row * first.height(), o.width, first.height()),
                                     ui::kOthmaniGlyphs, 32);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setColor(mostalahColour());

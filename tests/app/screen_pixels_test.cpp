@@ -72,6 +72,34 @@ TEST_F(ScreenPixels, TheWholeInkOfAHintsTextLiesInsideItsBalloon) {
     }
 }
 
+// Dark pixels of an area (the text's black ink).
+int darkCount(const QImage& img, QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += isDark(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST_F(ScreenPixels, TermOverlaysCoverTheirTermsInkWithoutAFringe) {
+    show(3);
+    show(2);
+    QWidget* reader = screen(2);
+    std::vector<QWidget*> overlays;
+    for (QWidget* w : reader->findChildren<QWidget*>())
+        if (w->objectName().startsWith("LabM") && w->isVisible()) overlays.push_back(w);
+    ASSERT_FALSE(overlays.empty()) << "the first page of supplication 1 has terms";
+    const QImage with = pixelsOf(reader);
+    for (QWidget* o : overlays) o->hide();
+    const QImage without = pixelsOf(reader);
+    for (QWidget* o : overlays) o->show();
+    for (QWidget* o : overlays) {
+        const QRect area = o->geometry();
+        const int ink = darkCount(without, area);
+        ASSERT_GT(ink, 20) << o->objectName().toStdString();
+        EXPECT_LT(darkCount(with, area), ink / 20) << o->objectName().toStdString() << ": black ink shows round the term";
+    }
+}
+
 TEST_F(ScreenPixels, EveryControlOfEveryScreenLiesOnItsScreen) {
     for (int tag = 2; tag <= 23; ++tag) {
         if (tag == 7) continue;  // the intro plays its video over the whole backdrop

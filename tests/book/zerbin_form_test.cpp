@@ -392,7 +392,7 @@ TEST_F(ReaderTest, OverlaysAreNumberedAcrossRowsAndRemovedAtEveryPage) {
     ASSERT_NE(reader()->findChild<ui::TextLabel*>("LabM1"), nullptr);
     ASSERT_NE(reader()->findChild<ui::TextLabel*>("LabM3"), nullptr);
     auto* third = reader()->findChild<ui::TextLabel*>("LabM3");
-    EXPECT_EQ(third->y(), 93 + 2 * 60 + 1);  // the third row
+    EXPECT_EQ(third->y(), 93 + 2 * 60);  // on the third row, level with its glyphs
     EXPECT_EQ(third->caption().toStdString(), " gg ");
     EXPECT_EQ(caption("ZerbinLbl1").toStdString(), " " + text::TextMirror("aa bb cc dd ee") + " ");
     EXPECT_EQ(caption("ZerbinLbl2"), " plain line ");
