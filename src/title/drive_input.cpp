@@ -178,12 +178,23 @@ public:
         if (m_posKnown && p == m_pos) return true;
         m_pos = p;
         m_posKnown = true;
-        const QPointF native = QHighDpi::toNativeGlobalPosition(m_window->mapToGlobal(QPointF(p)), m_window.data());
-        const QPoint target = m_window->mapToGlobal(p);
-        return inject([&] { fake(XCB_MOTION_NOTIFY, 0, qRound(native.x()), qRound(native.y())); },
-                      [target](QEvent* e) {
-                          return e->type() == QEvent::MouseMove &&
-                                 static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == target;
+        // Where the point is on the root window, as the server has the window now (a window manager may have
+        // framed and placed it since Qt last heard).
+        const QPointF native = QHighDpi::toNativeLocalPosition(QPointF(p), m_window.data());
+        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+            m_c,
+            xcb_translate_coordinates(m_c, static_cast<xcb_window_t>(m_window->winId()), m_root,
+                                      static_cast<int16_t>(qRound(native.x())), static_cast<int16_t>(qRound(native.y()))),
+            nullptr);
+        if (!at) {
+            *error = "the X server cannot place the title's window";
+            return false;
+        }
+        const int rootX = at->dst_x, rootY = at->dst_y;
+        free(at);
+        return inject([&] { fake(XCB_MOTION_NOTIFY, 0, rootX, rootY); },
+                      [p](QEvent* e) {
+                          return e->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->position().toPoint() == p;
                       },
                       "the pointer move", error);
     }
