@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -14,6 +15,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -166,7 +169,8 @@ public:
         // The window must be on the display before anything can be aimed at it.
         QElapsedTimer clock;
         clock.start();
-        while (!window->isExposed() && clock.elapsed() < kArriveMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!window->isExposed() && clock.elapsed() < kArriveMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!window->isExposed()) {
             *error = "the title's window did not appear on the X display";
             return false;
@@ -184,7 +188,8 @@ public:
         xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
             m_c,
             xcb_translate_coordinates(m_c, static_cast<xcb_window_t>(m_window->winId()), m_root,
-                                      static_cast<int16_t>(qRound(native.x())), static_cast<int16_t>(qRound(native.y()))),
+                                      static_cast<int16_t>(qRound(native.x())),
+                                      static_cast<int16_t>(qRound(native.y()))),
             nullptr);
         if (!at) {
             *error = "the X server cannot place the title's window";
@@ -194,7 +199,8 @@ public:
         free(at);
         return inject([&] { fake(XCB_MOTION_NOTIFY, 0, rootX, rootY); },
                       [p](QEvent* e) {
-                          return e->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->position().toPoint() == p;
+                          return e->type() == QEvent::MouseMove &&
+                                 static_cast<QMouseEvent*>(e)->position().toPoint() == p;
                       },
                       "the pointer move", error);
     }
@@ -263,7 +269,8 @@ private:
         xcb_flush(m_c);
         QElapsedTimer clock;
         clock.start();
-        while (!arrivals.seen() && clock.elapsed() < kArriveMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (!arrivals.seen() && clock.elapsed() < kArriveMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!arrivals.seen()) {
             *error = QString("%1 did not come back from the X server").arg(what);
             return false;

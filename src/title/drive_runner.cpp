@@ -159,7 +159,8 @@ QJsonObject DriveRunner::describe(QWidget* w) const {
     }
     if (auto* list = qobject_cast<ui::ListBox*>(w)) {
         QJsonArray items;
-        for (const QByteArray& item : list->items()) items.append(readable(item, list->isGlyphFont(), list->fontFamily()));
+        for (const QByteArray& item : list->items())
+            items.append(readable(item, list->isGlyphFont(), list->fontFamily()));
         o["items"] = items;
         o["selected"] = list->selected();
     }

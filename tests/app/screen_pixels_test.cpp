@@ -96,7 +96,8 @@ TEST_F(ScreenPixels, TermOverlaysCoverTheirTermsInkWithoutAFringe) {
         const QRect area = o->geometry();
         const int ink = darkCount(without, area);
         ASSERT_GT(ink, 20) << o->objectName().toStdString();
-        EXPECT_LT(darkCount(with, area), ink / 20) << o->objectName().toStdString() << ": black ink shows round the term";
+        EXPECT_LT(darkCount(with, area), ink / 20)
+            << o->objectName().toStdString() << ": black ink shows round the term";
     }
 }
 
@@ -106,7 +107,8 @@ TEST_F(ScreenPixels, EveryControlOfEveryScreenLiesOnItsScreen) {
         QWidget* s = screen(tag);
         ASSERT_NE(s, nullptr) << tag;
         for (QWidget* w : s->findChildren<QWidget*>()) {
-            if (w->isWindow() || w->parentWidget() != s || !w->isVisibleTo(s)) continue;  // hidden holders may be larger
+            // Hidden holders (a panorama strip) may be larger than the screen.
+            if (w->isWindow() || w->parentWidget() != s || !w->isVisibleTo(s)) continue;
             const QRect r = w->geometry();
             EXPECT_TRUE(s->rect().contains(r)) << tag << " " << w->objectName().toStdString() << " at " << r.x()
                                                << "," << r.y() << " " << r.width() << "x" << r.height();
