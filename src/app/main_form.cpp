@@ -28,6 +28,8 @@ TMainForm::TMainForm(AppContext& context)
     DIBImage1 = new ui::ImageControl(this, "DIBImage1", L::DIBImage1);
     DIBImage1->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) { HideAllImages(); };
     CircleImg = new ui::ImageControl(this, "CircleImg", L::CircleImg);
+    // The circle is part of the background for the pointer: moving onto it from a section button resets.
+    CircleImg->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     MoveTmr = new ui::Timer(this, "MoveTmr", 1, [this] { MoveTmrTimer(); });
     CircleTmr = new ui::Timer(this, "CircleTmr", 50, [this] { CircleTmrTimer(); });

@@ -117,7 +117,8 @@ TZerbinForm::TZerbinForm(app::AppContext& context) : TitleScreen(context, 2) {
 }
 
 bool TZerbinForm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::Wheel) return TitleScreen::eventFilter(watched, e);
+    // The open page list scrolls under the wheel itself, so that pages beyond its first ten can be reached.
+    if (e->type() != QEvent::Wheel || watched == PagesListBox) return TitleScreen::eventFilter(watched, e);
     wheelEvent(static_cast<QWheelEvent*>(e));
     return true;
 }
@@ -441,8 +442,10 @@ void TZerbinForm::MosLab(int page, int row) {
     const QRect first = L::ZerbinLbl[0];
     for (const TermOverlay& o : placeTerms(stored, first.left() + first.width(), width)) {
         const int number = static_cast<int>(m_overlays.size()) + 1;
+        // One pixel left of and up from the places the old labels needed: our labels draw the row's text and the
+        // term's at the same baseline and edge, so this puts the term's red glyphs exactly over its black ones.
         auto* l = new ui::TextLabel(this, QString("LabM%1").arg(number),
-                                    QRect(o.left, first.top() + row * first.height() + 1, o.width, first.height()),
+                                    QRect(o.left - 1, first.top() + row * first.height(), o.width, first.height()),
                                     ui::kOthmaniGlyphs, 32);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setColor(mostalahColour());
@@ -460,6 +463,7 @@ void TZerbinForm::MosLab(int page, int row) {
         m_overlays.push_back(l);
     }
     LineSelectShp->raise();
+    raisePanels();
 }
 
 void TZerbinForm::RemoveMos() {
@@ -585,7 +589,9 @@ void TZerbinForm::frameLine(int row) {
     ui::TextLabel* l = ZerbinLbl[static_cast<std::size_t>(row - 1)];
     LineSelectShp->setGeometry(l->x() - 1, l->y(), l->width() + 2, l->height());
     LineSelectShp->show();
+    // Over the text, under the floating panels (the word index that chose the line is still open).
     LineSelectShp->raise();
+    raisePanels();
     l->setTransparent(false);
 }
 
@@ -755,6 +761,8 @@ void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     const bool ctrlOnly = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
     const bool playing = ZerbinMP->mode() == media::Mode::Playing;
     const int k = key;
+    if ((k == Qt::Key_Up || k == Qt::Key_Down) && !ctrl && PagesListBox->isVisible() && focusWidget() == PagesListBox)
+        return;  // the open page list moves its choice to the page before or after
     key = 0;
     switch (k) {
     case Qt::Key_PageUp:

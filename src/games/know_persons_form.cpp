@@ -227,10 +227,7 @@ void TKnowPersonsForm::lightStep(int& step, const std::array<ui::ImageControl*, 
     if (step >= 1 && step <= 9) lights[0]->showFrame(*strips[0], step);
     else if (step >= 10 && step <= 19) lights[1]->showFrame(*strips[1], step - 10);
     else if (step >= 20 && step <= 29) lights[2]->showFrame(*strips[2], step - 20);
-    else {
-        for (ui::ImageControl* l : lights) l->clear();
-        step = 0;
-    }
+    else step = 0;  // a pause of one tick: nothing is drawn, every lamp keeps its last frame
 }
 
 void TKnowPersonsForm::HideAllImages() {

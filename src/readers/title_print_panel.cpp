@@ -53,9 +53,13 @@ TitlePrintPanel::TitlePrintPanel(app::TitleScreen& screen, const QRect& where, s
         return b;
     };
     GoPrintImg = button("GoPrintLbl", P::GoPrintLbl, 4, [this] { GoPrintLblClick(); });
+    ui::setMergedName(GoPrintImg, "GoPrintImg");
     PrintSettingImg = button("PrintSettingLbl", P::PrintSettingLbl, 6, [this] { PrintSettingLblClick(); });
+    ui::setMergedName(PrintSettingImg, "PrintSettingImg");
 
     PrintExitImg = new ui::ImageControl(PrintPnl, "PrintExitLbl", P::PrintExitLbl);
+
+    ui::setMergedName(PrintExitImg, "PrintExitImg");
     PrintExitImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
         if (!PrintExitImg->hasPicture()) PrintExitImg->showOwn(closeButtonLight(PrintExitImg->size()));
     };

@@ -46,6 +46,7 @@ TitleSavePanel::TitleSavePanel(app::TitleScreen& screen, const QRect& where, std
 
     // One control takes the pointer and shows the button's looks (the "Lbl" and its "Img" in one).
     GoSaveImg = new ui::ImageControl(SavePnl, "GoSaveLbl", P::GoSaveLbl);
+    ui::setMergedName(GoSaveImg, "GoSaveImg");
     GoSaveImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
         if (!GoSaveImg->hasPicture()) GoSaveImg->showFrame(m_buttons, 2);
     };
@@ -58,6 +59,8 @@ TitleSavePanel::TitleSavePanel(app::TitleScreen& screen, const QRect& where, std
     GoSaveImg->onClick = [this](ui::Control&) { GoSaveLblClick(); };
 
     SaveExitImg = new ui::ImageControl(SavePnl, "SaveExitLbl", P::SaveExitLbl);
+
+    ui::setMergedName(SaveExitImg, "SaveExitImg");
     SaveExitImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
         if (!SaveExitImg->hasPicture()) SaveExitImg->showOwn(closeButtonLight(SaveExitImg->size()));
     };

@@ -86,6 +86,7 @@ TitleSearchPanel::TitleSearchPanel(TopicReader& reader, const Config& config) : 
     // One control takes the pointer and shows the button's looks (the "Lbl" and its "Img" in one).
     reader.fillStrip(ButtonsImageList, "S019");
     GoSearchImg = new ui::ImageControl(SearchPnl, "GoSearchLbl", P::GoSearchLbl);
+    ui::setMergedName(GoSearchImg, "GoSearchImg");
     GoSearchImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
         if (!noticeShown() && !GoSearchImg->hasPicture()) GoSearchImg->showFrame(ButtonsImageList, 0);
     };
@@ -98,6 +99,8 @@ TitleSearchPanel::TitleSearchPanel(TopicReader& reader, const Config& config) : 
     GoSearchImg->onClick = [this](ui::Control&) { GoSearchLblClick(); };
 
     SearchExitImg = new ui::ImageControl(SearchPnl, "SearchExitLbl", P::SearchExitLbl);
+
+    ui::setMergedName(SearchExitImg, "SearchExitImg");
     SearchExitImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) {
         if (!SearchExitImg->hasPicture()) SearchExitImg->showOwn(closeButtonLight(SearchExitImg->size()));
     };

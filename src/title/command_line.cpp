@@ -104,8 +104,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     c.drive = p.value(drive);
     if (p.isSet(input)) {
         const QString how = p.value(input);
-        if (how == QLatin1String("synthetic")) c.input = DriveInput::Synthetic;
-        else if (how == QLatin1String("x11")) c.input = DriveInput::X11;
+        if (how == QLatin1String("synthetic")) c.input = InputMode::Synthetic;
+        else if (how == QLatin1String("x11")) c.input = InputMode::X11;
         else return failure(QStringLiteral("--input: '%1' is not synthetic or x11").arg(how));
     }
     return {c, QString(), 0};

@@ -8,19 +8,17 @@
 
 #include <optional>
 
+#include "title/drive_runner.h"
 #include "title/title.h"
 
 namespace app {
-
-// How a scenario's pointer and keys reach the screens: events posted inside the program, or the X server's
-// test extension (a real pointer, as a person's).
-enum class DriveInput { Synthetic, X11 };
 
 struct CommandLine {
     TitleOptions title;
     std::optional<double> scale;
     QString drive;
-    DriveInput input = DriveInput::Synthetic;
+    // How a scenario's pointer and keys reach the screens (drive_runner.h).
+    InputMode input = InputMode::Synthetic;
 };
 
 // The parse's outcome: the options to run with, or the text to print and the status to leave with (help and

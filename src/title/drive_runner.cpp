@@ -11,6 +11,9 @@
 #include <cstdio>
 
 #include "app/screen_table.h"
+#include "book/number_grid.h"
+#include "title/drive_aim.h"
+#include "title/drive_input.h"
 #include "title/title.h"
 #include "app/title_screen.h"
 #include "media/fake_movie.h"
@@ -18,7 +21,9 @@
 #include "media/movie.h"
 #include "media/mode.h"
 #include "media/player.h"
+#include "ui/gauge.h"
 #include "ui/image_control.h"
+#include "ui/list_box.h"
 #include "ui/input.h"
 #include "ui/dialogs.h"
 #include "ui/pointer.h"
@@ -34,6 +39,14 @@ constexpr int kPollMs = 10;
 
 QString hexOf(const QByteArray& b) { return QString::fromLatin1(b.toHex()); }
 
+// A caption as a person reads it: glyph text converted to Unicode, Latin text as it stands.
+QString readable(const QByteArray& caption, bool glyphFont, const QString& family) {
+    if (!glyphFont) return QString::fromLatin1(caption);
+    const std::string bytes(caption.constData(), static_cast<std::size_t>(caption.size()));
+    const auto font = family == ui::kOthmaniGlyphs ? text::GlyphFont::Othmani : text::GlyphFont::Tahoma;
+    return QString::fromStdString(text::encodeUtf8(text::glyphsToUnicode(bytes, font)));
+}
+
 // The screen of a class name (made now if it has not been yet), or null when no screen has that name.
 TitleScreen* screenOfClass(AppContext& c, const QString& cls) {
     for (const ScreenInfo& info : kScreens)
@@ -43,8 +56,10 @@ TitleScreen* screenOfClass(AppContext& c, const QString& cls) {
 
 }  // namespace
 
-DriveRunner::DriveRunner(Title& title, std::vector<DriveCommand> commands)
-    : m_title(title), m_commands(std::move(commands)) {}
+DriveRunner::DriveRunner(Title& title, std::vector<DriveCommand> commands, InputMode input)
+    : m_title(title), m_commands(std::move(commands)), m_inputMode(input) {}
+
+DriveRunner::~DriveRunner() = default;
 
 void DriveRunner::start() { QTimer::singleShot(0, this, [this] { step(); }); }
 
@@ -118,7 +133,7 @@ QWidget* DriveRunner::control(const QString& name, QString* error) const {
         return nullptr;
     }
     if (screen->objectName() == controlName) return screen;
-    auto* w = screen->findChild<QWidget*>(controlName);
+    QWidget* w = ui::findControl(screen, controlName);
     if (!w) *error = "the screen " + screen->objectName() + " has no control " + controlName;
     return w;
 }
@@ -139,15 +154,26 @@ QJsonObject DriveRunner::describe(QWidget* w) const {
     if (auto* label = qobject_cast<ui::TextLabel*>(w)) {
         const QByteArray caption = label->caption();
         o["hex"] = hexOf(caption);
-        if (label->isGlyphFont()) {
-            const std::string bytes(caption.constData(), static_cast<std::size_t>(caption.size()));
-            const auto font = label->font().family() == ui::kOthmaniGlyphs ? text::GlyphFont::Othmani : text::GlyphFont::Tahoma;
-            o["text"] = QString::fromStdString(text::encodeUtf8(text::glyphsToUnicode(bytes, font)));
-        } else {
-            o["text"] = QString::fromLatin1(caption);
-        }
+        o["text"] = readable(caption, label->isGlyphFont(), label->font().family());
         o["color"] = label->color().name();
     }
+    if (auto* list = qobject_cast<ui::ListBox*>(w)) {
+        QJsonArray items;
+        for (const QByteArray& item : list->items())
+            items.append(readable(item, list->isGlyphFont(), list->fontFamily()));
+        o["items"] = items;
+        o["selected"] = list->selected();
+    }
+    if (auto* grid = qobject_cast<book::NumberGrid*>(w)) {  // a list box of many choices: the chosen numbers
+        QJsonArray items, selected;
+        for (int n = 0; n < book::NumberGrid::kCount; ++n) {
+            items.append(QString::number(n));
+            if (grid->selection()[static_cast<std::size_t>(n)]) selected.append(n);
+        }
+        o["items"] = items;
+        o["selected"] = selected;
+    }
+    if (auto* gauge = qobject_cast<ui::Gauge*>(w)) o["progress"] = gauge->progress();
     if (auto* ctl = qobject_cast<ui::Control*>(w)) o["tag"] = ctl->tag();
     return o;
 }
@@ -200,6 +226,88 @@ bool DriveRunner::runMovieCommand(const DriveCommand& c, media::Movie& m, QJsonO
     return true;
 }
 
+bool DriveRunner::openInput(QString* error) {
+    if (m_inputOpen) return true;
+    m_input = m_inputMode == InputMode::X11 ? makeX11Input() : makeSyntheticInput();
+    QWidget& window = m_title.backdrop();
+    window.winId();  // the window exists on the platform from here on
+    if (!m_input->open(window.windowHandle(), error)) return false;
+    m_inputOpen = true;
+    return true;
+}
+
+bool DriveRunner::runInput(const DriveCommand& c, QString* error) {
+    AppContext& ctx = m_title.context();
+    QWidget& window = m_title.backdrop();
+    // The title may have placed the pointer itself (its menus' keys do): the hand starts from there.
+    const ui::Pointer& pointer = ui::Pointer::instance();
+    if (pointer.isKnown()) m_input->follow(window.mapFromGlobal(pointer.pos()));
+    const QStringList& args = c.args;
+
+    if (c.name == "key") {
+        if (args.isEmpty()) return (*error = "key needs a key", false);
+        const auto spec = parseKeySpec(args[0]);
+        if (!spec) return (*error = "unknown key " + args[0], false);
+        return m_input->key(*spec, error);
+    }
+    if (c.name == "type") {
+        for (QChar ch : c.rest)
+            if (!m_input->typeChar(ch, error)) return false;
+        return true;
+    }
+    if (c.name == "wheel") {
+        if (args.isEmpty() || (args[0] != "up" && args[0] != "down")) return (*error = "wheel needs up or down", false);
+        const int n = args.size() > 1 ? args[1].toInt() : 1;
+        if (!m_input->posKnown()) return (*error = "the pointer has not been placed yet", false);
+        return m_input->wheel(args[0] == "up" ? n : -n, error);
+    }
+
+    // Pointer commands: [NAME [X Y]] [left|right]; only `release` may leave out the name (at the pointer's place).
+    int i = 0;
+    QWidget* w = nullptr;
+    if (!args.isEmpty() && args[0] != "left" && args[0] != "right") {
+        w = control(args[0], error);
+        if (!w) return false;
+        i = 1;
+    } else if (c.name != "release") {
+        return (*error = c.name + " needs a control name", false);
+    }
+    std::optional<QPoint> local;
+    if (w && args.size() >= 3) {
+        bool okX = false, okY = false;
+        const int x = args[1].toInt(&okX), y = args[2].toInt(&okY);
+        if (okX && okY) {
+            local = QPoint(x, y);
+            i = 3;
+        }
+    }
+    Qt::MouseButton button = Qt::LeftButton;
+    if (i < args.size()) {
+        if (args[i] == "right") button = Qt::RightButton;
+        else if (args[i] != "left") return (*error = "unknown button " + args[i], false);
+    }
+    const Qt::MouseButtons held = m_input->held();
+    const QString buttonName = button == Qt::LeftButton ? "left" : "right";
+    if ((c.name == "click" || c.name == "dblclick") && held)
+        return (*error = "a button is held; release it first", false);
+    if (c.name == "press" && (held & button)) return (*error = "the " + buttonName + " button is held already", false);
+    if (c.name == "release" && !(held & button)) return (*error = "the " + buttonName + " button is not held", false);
+
+    if (w) {
+        QWidget* top = ctx.stack->top();
+        const Aim aim = aimAt(top, w, local, held != Qt::NoButton);
+        if (!aim.ok) return (*error = aim.error, false);
+        if (!m_input->moveTo(top->mapTo(&window, aim.onScreen), error)) return false;
+    } else if (!m_input->posKnown()) {
+        return (*error = "the pointer has not been placed yet", false);
+    }
+    if (c.name == "press") return m_input->press(button, error);
+    if (c.name == "release") return m_input->release(button, error);
+    if (c.name == "click") return m_input->press(button, error) && m_input->release(button, error);
+    if (c.name == "dblclick") return m_input->doubleClick(button, error);
+    return true;  // move
+}
+
 bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
     AppContext& ctx = m_title.context();
     const QStringList& args = c.args;
@@ -237,57 +345,10 @@ bool DriveRunner::run(const DriveCommand& c, QJsonObject& a) {
         a["class"] = top ? top->className() : QString("TBackForm");
         return done();
     }
-    if (c.name == "move" || c.name == "press" || c.name == "release" || c.name == "click" || c.name == "dblclick") {
-        if (args.isEmpty()) return fail(c.name + " needs a control name");
-        QWidget* w = control(args[0], &error);
-        if (!w) return fail(error);
-        QPoint p(w->width() / 2, w->height() / 2);
-        Qt::MouseButton button = Qt::LeftButton;
-        int i = 1;
-        if (args.size() >= 3) {
-            bool okX = false, okY = false;
-            const int x = args[1].toInt(&okX), y = args[2].toInt(&okY);
-            if (okX && okY) {
-                p = QPoint(x, y);
-                i = 3;
-            }
-        }
-        if (i < args.size()) {
-            if (args[i] == "right") button = Qt::RightButton;
-            else if (args[i] != "left") return fail("unknown button " + args[i]);
-        }
-        QCursor::setPos(w->mapToGlobal(p));
-        if (c.name == "move") ui::sendMove(w, p, ui::Pointer::instance().leftHeld() ? Qt::LeftButton : Qt::NoButton);
-        else if (c.name == "press") ui::sendPress(w, p, button);
-        else if (c.name == "release") ui::sendRelease(w, p, button);
-        else if (c.name == "click") ui::sendClick(w, p, button);
-        else ui::sendDoubleClick(w, p, button);
-        a["tag"] = topTag();
-        return done();
-    }
-    if (c.name == "wheel") {
-        if (args.isEmpty() || (args[0] != "up" && args[0] != "down")) return fail("wheel needs up or down");
-        const int n = args.size() > 1 ? args[1].toInt() : 1;
-        const QPoint global = ui::Pointer::instance().pos();
-        QWidget* w = QApplication::widgetAt(global);
-        if (!w) w = ctx.stack->top();
-        if (!w) return fail("no screen is shown");
-        for (int k = 0; k < n; ++k) ui::sendWheel(w, w->mapFromGlobal(global), args[0] == "up" ? 1 : -1);
-        a["tag"] = topTag();
-        return done();
-    }
-    if (c.name == "key") {
-        if (args.isEmpty()) return fail("key needs a key");
-        const auto spec = parseKeySpec(args[0]);
-        if (!spec) return fail("unknown key " + args[0]);
-        QWidget* target = ctx.stack->top() ? static_cast<QWidget*>(ctx.stack->top()) : &m_title.backdrop();
-        ui::sendKey(target, spec->key, spec->modifiers, spec->text);
-        a["tag"] = topTag();
-        return done();
-    }
-    if (c.name == "type") {
-        QWidget* target = ctx.stack->top() ? static_cast<QWidget*>(ctx.stack->top()) : &m_title.backdrop();
-        for (QChar ch : c.rest) ui::sendChar(target, ch);
+    if (c.name == "move" || c.name == "press" || c.name == "release" || c.name == "click" || c.name == "dblclick" ||
+        c.name == "wheel" || c.name == "key" || c.name == "type") {
+        if (!openInput(&error)) return fail(error);
+        if (!runInput(c, &error)) return fail(error);
         a["tag"] = topTag();
         return done();
     }

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         app::Title title(args.title);
         std::unique_ptr<app::DriveRunner> runner;
         if (driving) {
-            runner = std::make_unique<app::DriveRunner>(title, std::move(script));
+            runner = std::make_unique<app::DriveRunner>(title, std::move(script), args.input);
             QObject::connect(runner.get(), &app::DriveRunner::done, &qapp, [&] { title.backdrop().close(); });
         }
         QObject::connect(&title.backdrop(), &app::TBackForm::finished, &qapp, &QApplication::quit);

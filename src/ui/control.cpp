@@ -37,6 +37,15 @@ void Control::mouseDoubleClickEvent(QMouseEvent* e) {
     guarded([&] { doubleClick(a); });
 }
 
+void setMergedName(QWidget* control, const QString& otherName) { control->setProperty("mergedName", otherName); }
+
+QWidget* findControl(QWidget* screen, const QString& name) {
+    if (auto* w = screen->findChild<QWidget*>(name)) return w;
+    for (auto* w : screen->findChildren<QWidget*>())
+        if (w->property("mergedName").toString() == name) return w;
+    return nullptr;
+}
+
 void Control::press(const MouseArgs& a) {
     m_pressedInside = a.button == Qt::LeftButton;
     m_inDoubleClick = false;

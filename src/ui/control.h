@@ -53,4 +53,10 @@ private:
     bool m_inDoubleClick = false;
 };
 
+// A control that stands for two of the title's controls (a click area merged with the picture under it) also
+// answers to the other one's name when a screen's control is looked up by name.
+void setMergedName(QWidget* control, const QString& otherName);
+// The control of the screen with this name, or the one a merged control stands for; null when none.
+QWidget* findControl(QWidget* screen, const QString& name);
+
 }  // namespace ui

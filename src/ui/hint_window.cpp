@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QToolTip>
+#include <QtMath>
 
 #include "ui/glyph_text.h"
 
@@ -36,7 +37,15 @@ void HintWindow::showFor(QWidget* control, const QByteArray& glyphText) {
     m_text = glyphText;
     m_direction = hintDirection(control->objectName(), control->x(), control->width());
     const QFontMetrics fm(hintFont());
-    const QSize box(fm.horizontalAdvance(glyphString(glyphText)) + 2 * kPad, fm.height() + 2 * kPad);
+    // The ink of the last (leftmost) letter and of the marks the font places on it may reach beyond the text's
+    // advance on either side: the balloon holds the advance and the overhangs of the shaped outline.
+    const QString text = glyphString(glyphText);
+    QPainterPath outline;
+    outline.addText(0, 0, hintFont(), text);
+    const int advance = fm.horizontalAdvance(text);
+    const QRectF ink = outline.boundingRect();
+    const int textWidth = advance + qCeil(std::max(0.0, -ink.left())) + qCeil(std::max(0.0, ink.right() - advance)) + 2;
+    const QSize box(textWidth + 2 * kPad, fm.height() + 2 * kPad);
     resize(box.width(), box.height() + kArrow);
     // The arrow's tip sits just under the control's centre; the balloon opens to the left or right of it.
     const QPoint tip = control->mapTo(parentWidget(), QPoint(control->width() / 2, control->height()));
@@ -75,7 +84,8 @@ void HintWindow::paintEvent(QPaintEvent*) {
     p.drawPath(path);
     p.setFont(hintFont());
     p.setPen(tip.color(QPalette::ToolTipText));
-    p.drawText(body.adjusted(kPad, 0, -kPad, 0), Qt::AlignRight | Qt::AlignVCenter, glyphString(m_text));
+    p.drawText(body.adjusted(kPad - 1, 0, -kPad, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+               glyphString(m_text));
 }
 
 }  // namespace ui

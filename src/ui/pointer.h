@@ -18,6 +18,7 @@ public:
     static Pointer& instance();
 
     QPoint pos() const;  // global position
+    bool isKnown() const { return m_known; }  // an event or a move by program has placed it
     bool leftHeld() const { return m_leftDown; }
     // Moves the system pointer (where the platform allows it) and delivers the resulting move to the control
     // under it at once.

@@ -1,6 +1,7 @@
 // Drive scripts: lines, comments, the rest of a `type` line, and key specs.
 #include <gtest/gtest.h>
 
+#include "title/drive_input.h"
 #include "title/drive_script.h"
 
 namespace app {
@@ -39,6 +40,25 @@ TEST(DriveScript, KeySpecs) {
     EXPECT_FALSE(parseKeySpec("Hyper+X"));
     EXPECT_FALSE(parseKeySpec("F13"));
     EXPECT_FALSE(parseKeySpec("Nonsense"));
+}
+
+TEST(DriveScript, TypedCharactersAreTheKeysThatTypeThem) {
+    struct Case {
+        char c;
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Case cases[] = {{'h', Qt::Key_H, Qt::NoModifier}, {'H', Qt::Key_H, Qt::ShiftModifier},
+                          {',', Qt::Key_Comma, Qt::NoModifier}, {'?', Qt::Key_Question, Qt::ShiftModifier},
+                          {' ', Qt::Key_Space, Qt::NoModifier}, {'7', Qt::Key_7, Qt::NoModifier}};
+    for (const Case& c : cases) {
+        const auto k = keyForCharacter(QChar(c.c));
+        ASSERT_TRUE(k) << c.c;
+        EXPECT_EQ(k->key, c.key) << c.c;
+        EXPECT_EQ(k->modifiers, c.mods) << c.c;
+        EXPECT_EQ(k->text, QString(QChar(c.c)));
+    }
+    EXPECT_FALSE(keyForCharacter(QChar(0x0628))) << "no key of the US keyboard types it";
 }
 
 }  // namespace

@@ -82,14 +82,14 @@ TEST(CommandLine, ReadsEveryOptionAndLetsQtsOwnThrough) {
     EXPECT_EQ(c.scale, 1.5);
     EXPECT_EQ(c.title.backend, media::Backend::Fake);
     EXPECT_EQ(c.drive, "s.drive");
-    EXPECT_EQ(c.input, DriveInput::X11);
+    EXPECT_EQ(c.input, InputMode::X11);
 
     const CommandLineResult plain = parseCommandLine({"zerbin"});
     ASSERT_TRUE(plain.options);
     EXPECT_FALSE(plain.options->title.window);
     EXPECT_FALSE(plain.options->scale) << "the screen chooses";
     EXPECT_EQ(plain.options->title.backend, media::Backend::Mpv);
-    EXPECT_EQ(plain.options->input, DriveInput::Synthetic);
+    EXPECT_EQ(plain.options->input, InputMode::Synthetic);
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEndWell) {

@@ -96,6 +96,23 @@ TEST_F(ReaderTest, ThePageListOpensFromThePageNumberAndChoosesAPage) {
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(ReaderTest, EveryPageOfALongSupplicationCanBeChosenFromThePageList) {
+    start({{101, numbered("line", 172)}});  // 43 pages, ten rows of them in view
+    auto* list = get<ui::ListBox>("PagesListBox");
+    click(get<ui::TextLabel>("PageNoLbl"));
+    for (int k = 0; k < 40; ++k) ui::sendWheel(list, list->rect().center(), -1);
+    EXPECT_EQ(list->topRow(), 33) << "the wheel scrolls the open list to its end";
+    click(list, QPoint(20, list->height() - 5));
+    EXPECT_EQ(field("PageNum"), 42);
+    EXPECT_EQ(caption("PageNoLbl"), "43");
+    click(get<ui::TextLabel>("PageNoLbl"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(field("PageNum"), 41) << "Up in the open list chooses the page before";
+    click(get<ui::TextLabel>("PageNoLbl"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(field("PageNum"), 42);
+}
+
 TEST_F(ReaderTest, AnEmptySupplicationHasNoPages) {
     start({{102, {}}});
     reader()->openThroughList(2);
@@ -375,7 +392,7 @@ TEST_F(ReaderTest, OverlaysAreNumberedAcrossRowsAndRemovedAtEveryPage) {
     ASSERT_NE(reader()->findChild<ui::TextLabel*>("LabM1"), nullptr);
     ASSERT_NE(reader()->findChild<ui::TextLabel*>("LabM3"), nullptr);
     auto* third = reader()->findChild<ui::TextLabel*>("LabM3");
-    EXPECT_EQ(third->y(), 93 + 2 * 60 + 1);  // the third row
+    EXPECT_EQ(third->y(), 93 + 2 * 60);  // on the third row, level with its glyphs
     EXPECT_EQ(third->caption().toStdString(), " gg ");
     EXPECT_EQ(caption("ZerbinLbl1").toStdString(), " " + text::TextMirror("aa bb cc dd ee") + " ");
     EXPECT_EQ(caption("ZerbinLbl2"), " plain line ");

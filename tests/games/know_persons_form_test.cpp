@@ -139,9 +139,13 @@ TEST_F(KnowPersonsFormTest, LightsCycleThroughTheirThreeLamps) {
     EXPECT_EQ(control(kTag, "LLight2Img")->source(), "S022#0");
     for (int i = 0; i < 10; ++i) t->fire();
     EXPECT_EQ(control(kTag, "LLight3Img")->source(), "S023#0");
-    for (int i = 0; i < 10; ++i) t->fire();  // step 30: all dark, back to 0
-    EXPECT_FALSE(control(kTag, "LLight1Img")->hasPicture());
-    EXPECT_FALSE(control(kTag, "LLight3Img")->hasPicture());
+    for (int i = 0; i < 10; ++i) t->fire();  // step 30 draws nothing: each lamp keeps its last frame
+    EXPECT_EQ(control(kTag, "LLight1Img")->source(), "S021#9");
+    EXPECT_EQ(control(kTag, "LLight2Img")->source(), "S022#9");
+    EXPECT_EQ(control(kTag, "LLight3Img")->source(), "S023#9");
+    t->fire();  // and the cycle starts again from step 1
+    EXPECT_EQ(control(kTag, "LLight1Img")->source(), "S021#1");
+    EXPECT_EQ(control(kTag, "LLight3Img")->source(), "S023#9");
 }
 
 TEST_F(KnowPersonsFormTest, ExitOnlyWithoutThePanelButEscAlwaysAndOnRelease) {
