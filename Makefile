@@ -2,8 +2,9 @@
 #   make check   build, then the plain test suite without the damaged-title runs (quick, for development)
 #   make test    everything CI runs: the whole plain suite (damaged titles included), the whole suite again
 #                under AddressSanitizer + UndefinedBehaviorSanitizer + LeakSanitizer, and every fuzz target
-#                for FUZZ_SECONDS on its seed corpus
+#                for FUZZ_SECONDS on its seed corpus, and the package installed into a scratch root and started
 #   make soak    every screen opened and closed SOAK_CYCLES times, RSS compared between first and last cycle
+#   make deb     the Debian package of the program and the demo title, in $(BUILD)/package
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -17,7 +18,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_check
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build check test test-plain test-asan test-fuzz soak run bench clean
+.PHONY: deps configure build check test test-plain test-asan test-fuzz test-package deb soak run bench clean
 
 deps:
 	@scripts/install-deps
@@ -31,7 +32,7 @@ build: configure
 check: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE damaged
 
-test: test-plain test-asan test-fuzz
+test: test-plain test-asan test-fuzz test-package
 
 test-plain: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -46,6 +47,13 @@ test-asan: build
 test-fuzz: build
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZERBIN_FUZZ=ON -DZERBIN_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(BUILD)/title
+
+# The package from the build folder as it stands (cpack only checks that it is built).
+deb: build
+	@cd $(BUILD) && cpack -G DEB
+
+test-package: build
+	@scripts/test-package $(BUILD)
 
 soak: build
 	@scripts/soak $(BUILD)/zerbin $(BUILD)/title $(SOAK_CYCLES)

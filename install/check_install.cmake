@@ -27,9 +27,10 @@ if(NOT head MATCHES "^89504e470d0a1a0a0000000d4948445200000100" OR NOT head MATC
   message(FATAL_ERROR "the icon is not a 256x256 PNG: ${head}")
 endif()
 
-# The entry starts the installed program by name and shows the installed icon.
+# The entry starts the installed program by name, shows the installed icon, and owns the program's windows on X
+# (their class is the application's name, Zerbin; on Wayland the app id is the entry's name).
 file(STRINGS ${root}/share/applications/${APP_ID}.desktop entry)
-if(NOT "Exec=zerbin" IN_LIST entry OR NOT "Icon=${APP_ID}" IN_LIST entry)
+if(NOT "Exec=zerbin" IN_LIST entry OR NOT "Icon=${APP_ID}" IN_LIST entry OR NOT "StartupWMClass=Zerbin" IN_LIST entry)
   message(FATAL_ERROR "the desktop entry does not start zerbin with its icon: ${entry}")
 endif()
 

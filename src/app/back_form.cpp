@@ -1,6 +1,8 @@
 #include "app/back_form.h"
 
 #include <QPainter>
+#include <QScreen>
+#include <QShortcut>
 
 #include "app/picture_install.h"
 #include "app/title_screen.h"
@@ -37,11 +39,32 @@ TBackForm::TBackForm() {
     setWindowTitle("Zerbin");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setLayoutDirection(Qt::LeftToRight);  // every screen is a child of the backdrop and inherits it
+    for (const QKeySequence& k : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+             QKeySequence(Qt::ALT | Qt::Key_Enter)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this, &TBackForm::toggleFullScreen);
     m_splash = new QLabel(this);
     m_splash->setObjectName("Image1");
     m_splash->resize(314, 162);  // its picture is drawn when a first run shows it
     m_splash->hide();
 }
+
+void TBackForm::setFullScreen(bool on) {
+    QScreen* s = screen();
+    if (on) {
+        coverScreen();
+        showFullScreen();
+        // The screen may change its size (a new resolution, another monitor); the backdrop follows it.
+        connect(s, &QScreen::geometryChanged, this, &TBackForm::coverScreen, Qt::UniqueConnection);
+    } else {
+        disconnect(s, &QScreen::geometryChanged, this, &TBackForm::coverScreen);
+        showNormal();
+        const QRect area = s->availableGeometry();
+        setGeometry(QRect(area.center() - QPoint(400, 300), QSize(800, 600)));
+    }
+}
+
+void TBackForm::coverScreen() { setGeometry(screen()->geometry()); }
 
 void TBackForm::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -33,12 +33,44 @@ void TartibBoard::newArrangement(const std::vector<int>& arrangement, Mode mode,
         std::swap(m_cells[index(h)], m_cells[index(from)]);
         m_blank = h;
         markNeighbours();
+        makeSolvable();
     }
     m_seconds = mode == Mode::Easy ? kTimeLimit : 0;
     m_moves = 0;
     m_selectedTile = 0;
     m_selCell = 0;
     m_running = true;
+}
+
+// Every slide exchanges the empty cell with a neighbour, and the empty cell can only come back to where it
+// started after an even number of them: a deal whose permutation is odd could never be restored. Exchanging
+// two tiles flips the parity; taking always the same two cells (the first two besides the empty one) maps the
+// odd deals one to one onto even ones, so every solvable deal stays equally likely. The arrangement is
+// changed with the board, so that it still says where each tile was put.
+void TartibBoard::makeSolvable() {
+    if (permutationIsEven())
+        return;
+    std::array<int, 2> cells{};
+    for (int n = 1, k = 0; k < 2; ++n)
+        if (n != m_blank)
+            cells[std::size_t(k++)] = n;
+    const int a = cell(cells[0]), b = cell(cells[1]);
+    std::swap(m_cells[index(cells[0])], m_cells[index(cells[1])]);
+    std::swap(m_arrangement[index(a)], m_arrangement[index(b)]);
+}
+
+bool TartibBoard::permutationIsEven() const {
+    // Parity from the cycles: a permutation of n elements with c cycles is a product of n - c exchanges.
+    std::array<bool, kCells> seen{};
+    int cycles = 0;
+    for (int n = 1; n <= kCells; ++n) {
+        if (seen[index(n)])
+            continue;
+        ++cycles;
+        for (int k = n; !seen[index(k)]; k = cell(k))
+            seen[index(k)] = true;
+    }
+    return (kCells - cycles) % 2 == 0;
 }
 
 void TartibBoard::markNeighbours() {

@@ -2,7 +2,8 @@
 // TartibBoard: the rules of the ordering puzzle. The 25 tiles of a picture lie in random cells of a 5 x 5
 // grid. Easy: select a tile, then another, and the two change places; five minutes to restore the picture.
 // Hard: the tile that belongs in cell 1 or cell 25 is taken out, leaving that cell empty, and the neighbours
-// of the empty cell (within the grid, no wrapping) slide into it; the clock counts up without limit. The
+// of the empty cell (within the grid, no wrapping) slide into it; the clock counts up without limit. A hard
+// deal that sliding could not restore gets two of its tiles exchanged, so that every game can be won. The
 // picture is restored when every cell n holds tile n (the empty cell stands for its missing tile).
 
 #include <array>
@@ -28,7 +29,8 @@ class TartibBoard {
     // A new arrangement in `mode` drawn from `random` (the permutation, then in hard mode the empty cell).
     void newArrangement(std::mt19937& random, Mode mode);
     // The same with a known arrangement: tile i in cell arrangement[i-1]; `emptyLast` picks cell 25 as the
-    // empty cell in hard mode (otherwise cell 1).
+    // empty cell in hard mode (otherwise cell 1), where an arrangement that cannot be restored by sliding has
+    // the tiles of the first two other cells exchanged.
     void newArrangement(const std::vector<int>& arrangement, Mode mode, bool emptyLast);
 
     // A click on cell n (nothing once the game is over).
@@ -54,6 +56,8 @@ class TartibBoard {
   private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
     void markNeighbours();
+    void makeSolvable();
+    bool permutationIsEven() const;
     Click clickEasy(int n);
     Click clickHard(int n);
     void finishMove();

@@ -41,7 +41,32 @@ UnmappedCharacter::UnmappedCharacter(char32_t c, std::size_t at)
       }() + " has no key on the Arabic layout"),
       character(c), position(at) {}
 
-std::string unicodeToKeys(std::u32string_view text) {
+std::u32string typedOrder(std::u32string_view source) {
+    constexpr char32_t kShadda = U'\u0651', kSukun = U'\u0652', kLam = U'\u0644';
+    auto isMark = [](char32_t c) { return c >= U'\u064B' && c <= kSukun; };
+    auto isAlef = [](char32_t c) { return c == U'\u0622' || c == U'\u0623' || c == U'\u0625' || c == U'\u0627'; };
+    std::u32string text(source);
+    // Unicode normalisation puts a vowel before the shadda; typed, the shadda comes first and the two combine
+    // into one glyph.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (isMark(text[i]) && text[i] != kShadda && text[i] != kSukun && text[i + 1] == kShadda)
+            std::swap(text[i], text[i + 1]);
+    // Marks between a lam and its alef keep the two apart (Convert3 joins them only when nothing stands
+    // between); typed after the alef, the pair becomes its ligature and the marks sit on it.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != kLam) continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && isMark(text[j])) ++j;
+        if (j == i + 1 || j == text.size() || !isAlef(text[j])) continue;
+        std::rotate(text.begin() + static_cast<long>(i) + 1, text.begin() + static_cast<long>(j),
+                    text.begin() + static_cast<long>(j) + 1);
+        i = j;
+    }
+    return text;
+}
+
+std::string unicodeToKeys(std::u32string_view source) {
+    const std::u32string text = typedOrder(source);
     std::string keys;
     keys.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -56,13 +81,7 @@ std::string unicodeToKeys(std::u32string_view text) {
             if (m.unicode == c) key = m.key;
         for (const auto& s : kSignKeys)
             if (s.ch == c) key = s.key;
-        if (!key) throw UnmappedCharacter(c, i);
-        // Unicode normalisation puts a vowel before the shadda; typed, the shadda comes first and the two
-        // combine into one glyph.
-        if (key == '~' && !keys.empty() && isShaddaCombinable(static_cast<unsigned char>(keys.back()))) {
-            keys.insert(keys.end() - 1, '~');
-            continue;
-        }
+        if (!key) throw UnmappedCharacter(c, i);  // typedOrder moves only marks and alefs: i is in the source too
         keys.push_back(key);
     }
     return keys;

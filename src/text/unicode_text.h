@@ -19,7 +19,11 @@ struct UnmappedCharacter : std::runtime_error {
     std::size_t position;
 };
 
-// The key string that types the text (reading order). Throws UnmappedCharacter for a character without a key.
+// The text with its marks in the order in which they are typed so that what can join does: shadda before
+// its vowel, and the marks of a lam after the alef that follows it (lam, alef, marks forms the lam-alef).
+std::u32string typedOrder(std::u32string_view text);
+// The key string that types the text (reading order) in typedOrder. Throws UnmappedCharacter for a character
+// without a key.
 std::string unicodeToKeys(std::u32string_view text);
 // Glyph text in display order for a Unicode line; « » and the ornament (U+06DE) become their codes.
 std::string glyphsFromUnicode(std::u32string_view text);

@@ -1,93 +1,83 @@
-// zerbin: the title, full screen from its directory.
-//
-//   zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE] [--help]
+// zerbin: the title, full screen from its directory. `zerbin --help` lists the options (title/command_line).
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
+#include <memory>
 
-#include "title/drive_runner.h"
-#include "title/scale.h"
-#include "title/title.h"
 #include "media/media_factory.h"
 #include "media/numeric_locale.h"
+#include "title/command_line.h"
+#include "title/drive_runner.h"
+#include "title/language.h"
+#include "title/scale.h"
+#include "title/title.h"
+#include "title/title_icon.h"
 #include "ui/error_report.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zerbin [--data DIR] [--window] [--scale F] [--media mpv|null|fake] [--drive FILE] [--help]\n"
-    "  --data DIR     the title directory (the one holding Data/); default: beside the program, then installed\n"
-    "  --window       a window instead of full screen\n"
-    "  --scale F      draw the 800x600 screens F times larger (default: the largest that fits the display)\n"
-    "  --media NAME   mpv (default), null (decode without devices) or fake (simulated players)\n"
-    "  --drive FILE   run a scenario script and answer each command with a JSON line\n";
+// Qt's messages while the application object connects to the display. When no display can be opened Qt ends
+// the process after several lines about its platform plugins; this turns them into one line and status 1.
+QStringList g_startMessages;
 
-struct Args {
-    app::TitleOptions title;
-    std::optional<double> scale;
-    QString drive;
-};
-
-std::optional<Args> parse(int argc, char** argv) {
-    Args a;
-    for (int i = 1; i < argc; ++i) {
-        const std::string s = argv[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string(argv[++i]);
-        };
-        if (s == "--help" || s == "-h") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else if (s == "--window") {
-            a.title.window = true;
-        } else if (s == "--data") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            a.title.dataDir = *v;
-        } else if (s == "--scale") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            char* end = nullptr;
-            const double f = std::strtod(v->c_str(), &end);
-            if (!end || *end || f < 0.25 || f > 8) return std::nullopt;
-            a.scale = f;
-        } else if (s == "--media") {
-            auto v = value();
-            const auto b = v ? media::backendFromName(QString::fromStdString(*v)) : std::nullopt;
-            if (!b) return std::nullopt;
-            a.title.backend = *b;
-        } else if (s == "--drive") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            a.drive = QString::fromStdString(*v);
-        } else {
-            return std::nullopt;
-        }
+void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        g_startMessages << (context.category && qstrcmp(context.category, "default") != 0
+                                   ? QString::fromLatin1(context.category) + QStringLiteral(": ") + message
+                                   : message);
+        return;
     }
-    return a;
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr,
+        "zerbin: no display to show the title on (DISPLAY=%s, WAYLAND_DISPLAY=%s); start it in a desktop "
+        "session, or name a display with -display or a platform with -platform\n",
+        display.isEmpty() ? "unset" : display.constData(), wayland.isEmpty() ? "unset" : wayland.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto args = parse(argc, argv);
-    if (!args) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const app::CommandLineResult parsed = app::parseCommandLine(arguments);
+    if (!parsed.options) {
+        std::fputs(parsed.text.toLocal8Bit().constData(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
     }
-    // The scale is a property of the whole program's drawing, so it is settled before the application starts.
-    auto displayProbe = app::applyScale(args->scale);
+    const app::CommandLine& args = *parsed.options;
+    const bool driving = !args.drive.isEmpty();
+    std::vector<app::DriveCommand> script;
+    if (driving) {
+        QFile f(args.drive);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::cerr << "zerbin: --drive: cannot read " << args.drive.toStdString() << '\n';
+            return 2;
+        }
+        script = app::parseDriveScript(QString::fromUtf8(f.readAll()));
+    }
+
+    // The desktop entry this program's windows belong to (the Wayland app id; on X the window class Zerbin).
+    QGuiApplication::setApplicationName(QStringLiteral("Zerbin"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ZERBIN_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZERBIN_APP_ID));
+    const QtMessageHandler previous = qInstallMessageHandler(startMessageHandler);
     QApplication qapp(argc, argv);
-    displayProbe.reset();
+    qInstallMessageHandler(previous);
+    for (const QString& m : g_startMessages) std::cerr << m.toStdString() << '\n';
     media::useCNumericLocale();
-    const bool driving = !args->drive.isEmpty();
+    app::useLanguage(QLocale::system());
+    QGuiApplication::setWindowIcon(app::titleIcon());
+    const app::ScaleChoice scale = app::applyScale(args.scale, args.title.window || driving);
+    if (!scale.note.isEmpty()) std::cerr << "zerbin: " << scale.note.toStdString() << '\n';
+
     ui::setErrorReporter([driving](const QString& message) {
         std::cerr << "zerbin: " << message.toStdString() << '\n';
         if (driving) return;  // a scenario never waits for a message box
@@ -95,25 +85,15 @@ int main(int argc, char** argv) {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-
-    std::vector<app::DriveCommand> script;
-    if (driving) {
-        QFile f(args->drive);
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::cerr << "zerbin: cannot read " << args->drive.toStdString() << '\n';
-            return 2;
-        }
-        script = app::parseDriveScript(QString::fromUtf8(f.readAll()));
-    }
     try {
-        app::Title title(args->title);
+        app::Title title(args.title);
         std::unique_ptr<app::DriveRunner> runner;
         if (driving) {
             runner = std::make_unique<app::DriveRunner>(title, std::move(script));
             QObject::connect(runner.get(), &app::DriveRunner::done, &qapp, [&] { title.backdrop().close(); });
         }
         QObject::connect(&title.backdrop(), &app::TBackForm::finished, &qapp, &QApplication::quit);
-        title.start(args->title.window || driving);
+        title.start(args.title.window || driving);
         if (runner) runner->start();
         const int status = qapp.exec();
         return runner && runner->anyFailed() ? 1 : status;

@@ -1,54 +1,46 @@
 #include "title/scale.h"
 
-#include <QByteArray>
-#include <QtGlobal>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-
-#include <xcb/xcb.h>
 
 namespace app {
 
 double fittingScale(int w, int h) {
     const double f = std::min(w / 800.0, h / 600.0);
-    // Whole and half steps keep pictures crisp.
     return std::max(1.0, std::floor(f * 2) / 2);
 }
 
-namespace {
+ScaleChoice chooseScale(QSize screen, std::optional<double> requested) {
+    const double fitting = fittingScale(screen.width(), screen.height());
+    if (!requested) return {fitting, {}};
+    const double s = *requested;
+    if (800 * s <= screen.width() + 0.5 && 600 * s <= screen.height() + 0.5) return {s, {}};
+    if (s <= fitting) return {s, {}};  // a screen smaller than 800x600 keeps the scale asked for below 1
+    return {fitting, QStringLiteral("the scale %1 does not fit the %2x%3 screen (800x600 at %1 is %4x%5); "
+                                    "using %6")
+                         .arg(s)
+                         .arg(screen.width())
+                         .arg(screen.height())
+                         .arg(std::lround(800 * s))
+                         .arg(std::lround(600 * s))
+                         .arg(fitting)};
+}
 
-class XcbProbe final : public DisplayProbe {
-public:
-    explicit XcbProbe(xcb_connection_t* c) : m_connection(c) {}
-    ~XcbProbe() override { xcb_disconnect(m_connection); }
-
-private:
-    xcb_connection_t* m_connection;
-};
-
-}  // namespace
-
-std::unique_ptr<DisplayProbe> applyScale(std::optional<double> scale) {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return nullptr;  // the user's own setting wins
-    std::unique_ptr<DisplayProbe> probe;
-    if (!scale) {
-        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        if (!platform.isEmpty() && !platform.startsWith("xcb")) return nullptr;
-        int screenNumber = 0;
-        xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
-        if (!c || xcb_connection_has_error(c)) {
-            if (c) xcb_disconnect(c);
-            return nullptr;
-        }
-        probe = std::make_unique<XcbProbe>(c);
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
-        if (it.rem) scale = fittingScale(it.data->width_in_pixels, it.data->height_in_pixels);
+ScaleChoice applyScale(std::optional<double> requested, bool window) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {  // the user's own setting wins
+        if (!requested) return {};
+        return {1, QStringLiteral("QT_SCALE_FACTOR is set, so the scale %1 is not used").arg(*requested)};
     }
-    if (scale && *scale != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
-    return probe;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const ScaleChoice choice = chooseScale(window ? screen->availableSize() : screen->size(), requested);
+    // Qt's global factor, the one QT_SCALE_FACTOR sets at start, set here once the screen's size is known.
+    if (choice.scale != 1.0) QHighDpiScaling::setGlobalFactor(choice.scale);
+    return choice;
 }
 
 }  // namespace app

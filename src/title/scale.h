@@ -1,22 +1,30 @@
 #pragma once
-// The scale of the title's drawing: the 800x600 screens drawn F times larger on a large display. Set before the
-// application starts (Qt's device-independent scaling applies to every window, input included).
+// The scale of the title's drawing: the 800x600 screens drawn F times larger on a large screen. Chosen once the
+// application has its screens (from QScreen, on every platform) and before any window exists, as Qt's
+// device-independent scale of the whole program (drawing and input alike).
 
-#include <memory>
+#include <QSize>
+#include <QString>
+
 #include <optional>
 
 namespace app {
 
-// The largest scale at which 800x600 fits a display of this size (at least 1).
-double fittingScale(int displayWidth, int displayHeight);
-// The connection to the X display made to ask its size, kept until Qt has its own: an X server whose only
-// client closes resets itself, which a kiosk-style session (the title alone on its display) would wait for.
-class DisplayProbe {
-public:
-    virtual ~DisplayProbe() = default;
+// The largest whole or half step at which 800x600 fits a screen of this size (at least 1): pictures stay crisp.
+double fittingScale(int screenWidth, int screenHeight);
+
+struct ScaleChoice {
+    double scale = 1;
+    QString note;  // why a requested scale was not taken; empty when it was, or when none was asked for
 };
-// Applies an explicit scale, or the fitting one for the X display when it can be asked before Qt starts. The
-// caller keeps the returned probe (if any) until the application object exists.
-std::unique_ptr<DisplayProbe> applyScale(std::optional<double> scale);
+// The scale for a screen of this size: the requested one when 800x600 fits at it, else the fitting one (said in
+// the note); without a request, the fitting one.
+ScaleChoice chooseScale(QSize screen, std::optional<double> requested);
+
+// Chooses the scale for the primary screen (its whole area full screen, the area free of panels for a window)
+// and makes it the program's scale. Call after the application object exists, before any window is made. A
+// scale the user set through QT_SCALE_FACTOR is left as it is (a requested one is then not used, and the note
+// says so).
+ScaleChoice applyScale(std::optional<double> requested, bool window);
 
 }  // namespace app

@@ -147,12 +147,7 @@ TitleScreen* Title::makeScreen(int tag) {
 }
 
 void Title::start(bool window) {
-    if (window) {
-        m_back->resize(800, 600);
-        m_back->show();
-    } else {
-        m_back->showFullScreen();
-    }
+    m_back->setFullScreen(!window);
     QTimer::singleShot(0, m_back.get(), [this] { m_back->Timer1Timer(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -19,7 +20,9 @@ Pointer& Pointer::instance() {
 QPoint Pointer::pos() const { return m_known ? m_pos : QCursor::pos(); }
 
 void Pointer::moveTo(QPoint global) {
-    QCursor::setPos(global);
+    // Wayland lets no client move the pointer; there the position is the program's own until the next real move.
+    static const bool canWarp = QGuiApplication::platformName() != QLatin1String("wayland");
+    if (canWarp) QCursor::setPos(global);
     m_pos = global;
     m_known = true;
     if (QWidget* w = QApplication::widgetAt(global)) sendMove(w, w->mapFromGlobal(global));

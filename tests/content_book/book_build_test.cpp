@@ -1,6 +1,7 @@
 // The demo book as the reader will use it: clean for the checker, the planned shape, text that reads back as
 // what was spoken, lines that the save re-flow joins into the authored paragraphs, markers that land on the
 // real page starts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,10 +82,73 @@ TEST(BuiltBook, TextReadsBackAsSpoken) {
                 page += text::glyphsToUnicode(Mostalahat(lines[i]), text::GlyphFont::Othmani);
             }
             std::erase(page, kKashida);
-            // Marks may come back in another order (shadda first); the letters, words and signs may not.
-            EXPECT_EQ(orderShadda(page), orderShadda(text::decodeUtf8(spoken[p]))) << "supplication " << n << " page " << p + 1;
+            // Marks may come back in the order they are typed in; the letters, words and signs may not.
+            EXPECT_EQ(text::typedOrder(page), text::typedOrder(text::decodeUtf8(spoken[p])))
+                << "supplication " << n << " page " << p + 1;
         }
     }
+}
+
+// Read in reading order, a lam followed by an alef, with or without marks between, is always drawn as their
+// ligature: the authored marks of the lam come after the alef.
+TEST(BuiltBook, LamBeforeAlefIsTheLigature) {
+    const BuiltBook& book = BuiltBook::get();
+    auto isLam = [](text::Byte b) {
+        const text::LetterGroup* g = text::groupOfCode(b);
+        const text::OthmaniLigature* lig = text::othmaniLigatureOf(b);
+        return (g && g->key == 'g') || (lig && lig->keys.back() == 'g');
+    };
+    auto isAlef = [](text::Byte b) {
+        const text::LetterGroup* g = text::groupOfCode(b);
+        return g && std::string_view("HNYh").find(g->key) != std::string_view::npos;
+    };
+    int ligatures = 0, apart = 0;
+    for (int n = 0; n < 84; ++n)
+        for (const std::string& line : book.lines(100 + n)) {
+            const std::string reading = text::TextMirror(Mostalahat(line));
+            for (std::size_t i = 0; i < reading.size(); ++i) {
+                const auto b = static_cast<text::Byte>(reading[i]);
+                ligatures += text::isLamAlefCode(b);
+                if (!isLam(b)) continue;
+                std::size_t j = i + 1;
+                while (j < reading.size() && text::isMarkCode(static_cast<text::Byte>(reading[j]))) ++j;
+                if (j < reading.size() && isAlef(static_cast<text::Byte>(reading[j]))) {
+                    if (++apart <= 5) ADD_FAILURE() << "supplication " << n << ": lam and alef apart in " << text::encodeUtf8(
+                        text::glyphsToUnicode(line, text::GlyphFont::Othmani));
+                }
+            }
+        }
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(ligatures, 1000) << "the book's vowelled text has lam-alef in many places";
+}
+
+// A supplication of an occasion (waking, sleep, a journey, sickness) says its own occasion's phrases and no
+// other occasion's: the one on going to sleep never says it has woken.
+TEST(BuiltBook, OccasionPhrasesStayOnTheirOccasion) {
+    const BuiltBook& book = BuiltBook::get();
+    const BookSources sources = BookSources::load(std::filesystem::path(ZERBIN_SOURCE_CONTENT) / "book");
+    int occasions = 0;
+    for (int n = 1; n < 84; ++n) {
+        std::u32string spoken;
+        for (const std::string& page : book.spoken.at(n)) spoken += stripMarks(text::decodeUtf8(page)) + U' ';
+        std::replace(spoken.begin(), spoken.end(), U'\n', U' ');
+        const int theme = sources.titles[std::size_t(n)].sub;
+        int own = 0;
+        for (std::size_t s = 0; s < sources.subs.size(); ++s) {
+            if (!sources.subs[s].occasion) continue;
+            for (const Core& c : sources.subs[s].cores) {
+                const bool said = spoken.find(stripMarks(text::decodeUtf8(c.arabic))) != std::u32string::npos;
+                if (static_cast<int>(s) == theme) own += said;
+                else EXPECT_FALSE(said) << "supplication " << n << " (" << sources.titles[std::size_t(n)].english
+                                        << ") says a phrase of " << sources.subs[s].english << ": " << c.arabic;
+            }
+        }
+        if (sources.subs[std::size_t(theme)].occasion) {
+            ++occasions;
+            EXPECT_GE(own, 3) << "supplication " << n << " says too little of its own occasion";
+        }
+    }
+    EXPECT_GE(occasions, 7);
 }
 
 TEST(BuiltBook, SaveReflowJoinsTheAuthoredParagraphs) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +124,22 @@ TEST(SayingComposerTest, SameSeedSameSayingsAndEveryFrameFilledIn) {
         EXPECT_EQ(pa.arabic.back(), U'.') << "a paragraph ends a sentence: " << text::encodeUtf8(pa.arabic);
     }
     EXPECT_TRUE(differs) << "another seed gives other sayings";
+}
+
+TEST(SayingComposerTest, NoSentenceComesBackBeforeAllAreSaid) {
+    PhraseBank bank;
+    bank.frames = {{U"{X} زينة.", "{X} adorns."}, {U"اطلب {X}.", "Seek {x}."}, {U"في {X} خير.", "In {x} is good."}};
+    const std::vector<Bilingual> nouns{{U"العلم", "knowledge"}, {U"الحلم", "forbearance"}};
+    SayingComposer composer(bank, nouns, 3);
+    std::set<std::string> said;
+    int sentences = 0;
+    while (sentences < 6) {
+        const std::string p = composer.paragraph().english;
+        for (std::size_t at = 0, end; (end = p.find('.', at)) != std::string::npos; at = end + 2) {
+            EXPECT_TRUE(said.insert(p.substr(at, end - at)).second) << "repeated: " << p.substr(at, end - at);
+            ++sentences;
+        }
+    }
 }
 
 TEST(SayingComposerTest, TheNounStartingASentenceIsCapitalised) {

@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
+#include "text/cp1256.h"
 #include "text/glyph_table.h"
+#include "text/unicode_text.h"
 #include "texts/line_file.h"
+#include "texts/text_files.h"
 #include "texts/texts.h"
 #include "texts/titled_texts_check.h"
 
@@ -71,6 +75,38 @@ TEST_F(TextsTitleTest, CountsOtherPartsRelyOn) {
     EXPECT_EQ(lines(s_title, 198).size(), 120u);
     EXPECT_FALSE(fs::exists(s_title / "Data" / "490.dat"))
         << "490 is the book's page index, not topic 7's English";
+}
+
+// Within a topic no sentence of the sayings is said twice (read back from the texts file, lines joined), the
+// openers that introduce a quoted saying excepted.
+TEST_F(TextsTitleTest, NoSentenceIsRepeatedInATopic) {
+    for (int topic : texts::kTopics) {
+        std::map<std::u32string, int> count;
+        std::u32string all;
+        for (const std::string& line : lines(s_title, texts::textsFile(topic))) {
+            if (line == "#" || line.rfind("- ", 0) == 0) {
+                all += U'.';
+                continue;
+            }
+            std::u32string u = text::glyphsToUnicode(line);
+            std::erase(u, U'\u0640');
+            all += u + U' ';
+        }
+        std::u32string sentence;
+        for (char32_t c : all) {
+            if (c == U'.' || c == U'!' || c == U'\u061F' || c == U'\u00AB' || c == U'\u00BB' || c == U':') {
+                while (!sentence.empty() && sentence.back() == U' ') sentence.pop_back();
+                while (!sentence.empty() && sentence.front() == U' ') sentence.erase(sentence.begin());
+                // What ends in a colon introduces a quoted saying ("It is said:"); those few come back.
+                if (c != U':' && sentence.size() > 12 && ++count[sentence] == 2)
+                    ADD_FAILURE() << "topic " << topic << " says twice: " << text::encodeUtf8(sentence);
+                sentence.clear();
+            } else {
+                sentence.push_back(c);
+            }
+        }
+        EXPECT_GT(count.size(), 30u) << "topic " << topic;
+    }
 }
 
 // A copy of the built title with one fault, and the one problem the checker must report for it.
@@ -151,6 +187,30 @@ INSTANTIATE_TEST_SUITE_P(Faults, TextsFaultTest,
                                                           return 7L;
                                                       }),
                                                  "six entries"},
+                                           // The names the menus' and the map's pictures show come from
+                                           // the same table; a caption that names another thing than the
+                                           // box opens, or a renamed topic, is reported.
+                                           Fault{"BoxNamesAnotherTopic", 397,
+                                                 edit(397,
+                                                      [](Lines& l) {
+                                                          l[8] = l[7]; // box 9 (Justice) says Work
+                                                          return 9L;
+                                                      }),
+                                                 "does not name topic 8"},
+                                           Fault{"BoxNamesAnotherList", 397,
+                                                 edit(397,
+                                                      [](Lines& l) {
+                                                          l[19] = l[18]; // box 20 (melodies) says sayings
+                                                          return 20L;
+                                                      }),
+                                                 "does not name audio list 5"},
+                                           Fault{"TopicRenamed", 398,
+                                                 edit(398,
+                                                      [](Lines& l) {
+                                                          l[12] = l[10]; // Gratitude named Truthfulness
+                                                          return 13L;
+                                                      }),
+                                                 "topic 12 is named"},
                                            Fault{"TwentySixCaptions", 397,
                                                  edit(397,
                                                       [](Lines& l) {

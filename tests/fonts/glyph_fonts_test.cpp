@@ -3,6 +3,7 @@
 // font each was drawn from.
 
 #include <gtest/gtest.h>
+#include <hb.h>
 
 #include <QDir>
 #include <QFont>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextLayout>
+#include <QGlyphRun>
 #include <QSet>
 #include <QtEndian>
 
@@ -95,9 +98,10 @@ TEST(GlyphFontFiles, NamesAndTables) {
             continue;
         const QRawFont raw(path, 20);
         ASSERT_TRUE(raw.isValid());
-        // Nothing may reshape or move the glyphs: one byte, one glyph, its own advance.
-        for (const char* table : {"GSUB", "GPOS", "GDEF", "kern", "morx", "kerx"})
+        // Nothing may reshape the glyphs: one byte, one glyph, its own advance. Only the marks move (GPOS).
+        for (const char* table : {"GSUB", "kern", "morx", "kerx"})
             EXPECT_TRUE(raw.fontTable(table).isEmpty()) << table;
+        EXPECT_FALSE(raw.fontTable("GPOS").isEmpty());
         const auto enc = cmapEncodings(raw);
         EXPECT_TRUE(enc.contains({3, 1})) << "Unicode subtable";
         EXPECT_TRUE(enc.contains({3, 0})) << "symbol subtable";
@@ -211,7 +215,10 @@ void savePair(const QImage& top, const QImage& bottom, const QString& name) {
 // The glyph line and the shaped line may differ by kerning, by the source's contextual letter variants (Amiri
 // has many) and by mark positioning, never by missing, unjoined or misplaced letters. Figures measured at
 // 40 px over the sentences below, the worst of each:
-//   as built          TolvaneTahoma   mass 0.98  width 0.99-1.01  columns 0.91  rows 0.97  IoU 0.80
+//   as built          TolvaneTahoma   mass 0.99  width 0.99-1.01  columns 0.99  rows 1.00  IoU 0.96
+//                     TolvaneOthmani  mass 1.05  width 1.06       columns 0.85  rows 0.98  IoU 0.80
+//   marks at one fixed place each (no pair adjustments)
+//                     TolvaneTahoma   mass 0.98  width 0.99-1.01  columns 0.91  rows 0.97  IoU 0.80
 //                     TolvaneOthmani  mass 1.05  width 1.07       columns 0.81  rows 0.98  IoU 0.74
 //   letters isolated  TolvaneTahoma   mass 1.12  width 1.08       columns 0.64  rows 0.90  IoU 0.72 (best)
 //                     TolvaneOthmani  mass 1.18  width 1.18       columns 0.71  rows 0.87  IoU 0.70 (best)
@@ -414,6 +421,222 @@ TEST(OthmaniLigatures, EachLooksLikeItsOwnLetters) {
         }
     }
 }
+
+// ------------------------------------------------------------------------------------------ marks
+
+// Each mark against the letter it belongs to. The measure: the centre of the mark's ink (its outline where Qt
+// lays the glyph line out) taken from the right edge of its letter's ink, where the letter begins in reading
+// order, and from the baseline, in em; the same for the same Unicode sentence shaped by HarfBuzz with the
+// source font. On a ligature of the Othmani font the mark stands on its last letter, so the left edges are
+// compared. A mark is off its letter when the two differ by more than the font's tolerance. Amiri draws many
+// letters in contextual variants of their own width, which moves its letters' edges by up to 0.2 em, hence the
+// wider tolerance across for TolvaneOthmani. Measured at 40 px over the sentences below (133 marks each):
+//   one fixed place per mark   TolvaneTahoma 99 off (worst 0.47 em across, 0.40 up)
+//                              TolvaneOthmani 17 off (worst 0.35 across, 0.79 up)
+//   placed per glyph           TolvaneTahoma none off (worst 0.06 across, 0.00 up)
+//                              TolvaneOthmani none off (worst 0.20 across, 0.07 up)
+struct MarkTolerance {
+    double across, up; // em
+};
+MarkTolerance markTolerance(const GlyphFont& f) {
+    return f.engineFont == text::GlyphFont::Othmani ? MarkTolerance{0.25, 0.1} : MarkTolerance{0.1, 0.1};
+}
+
+const char* const kVowelled[] = {
+    "أَنْتَ الَّذِي لَا إِلَهَ إِلَّا هُوَ",
+    "بِسْمِ رَبِّكُمْ وَلِأَهْلِهِمْ سَلَامٌ عَلَيْكُمْ",
+    "اللَّهُمَّ إِنِّي أَسْأَلُكَ مِنْ فَضْلِكَ وَرَحْمَتِكَ",
+    "يَا مَنْ لَا تَنْقَضِي عَجَائِبُ عَظَمَتِهِ، صَلِّ عَلَى مُحَمَّدٍ",
+    "وَاجْعَلْ لِي مِنْ لَدُنْكَ سُلْطَانًا نَصِيرًا فِي الدُّنْيَا وَالْآخِرَةِ",
+    "هَلْ تُؤْمِنُ بِالْقَضَاءِ وَالْقَدَرِ؟ ثُمَّ ظَهَرَ غَيْثٌ",
+};
+
+struct MarkPlace {
+    double fromRight; // em from its letter's right edge leftwards to the mark's ink centre
+    double fromLeft;  // em from its letter's left edge leftwards to the mark's ink centre
+    double height;    // em from the baseline up to the mark's ink centre
+    bool onLigature;  // the letter is a ligature of the Othmani font, whose left edge counts
+};
+
+// The ink box of characters [from, from + length) of a laid-out line; `baseline` gets the height at which
+// their first glyph stands.
+QRectF inkOf(const QTextLayout& layout, int from, int length, double* baseline = nullptr) {
+    QRectF box;
+    for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
+        if (baseline && !run.positions().isEmpty())
+            *baseline = run.positions().front().y();
+        const QRawFont font = run.rawFont();
+        const auto glyphs = run.glyphIndexes();
+        const auto at = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const QRectF r = font.pathForGlyph(glyphs[i]).boundingRect().translated(at[i]);
+            if (!r.isEmpty())
+                box = box.isNull() ? r : box.united(r);
+        }
+    }
+    return box;
+}
+
+
+void layOut(QTextLayout& layout, const QString& s, const QFont& font, Qt::LayoutDirection direction) {
+    layout.setText(s);
+    layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(100000);
+    layout.endLayout();
+}
+
+bool isArabicMark(char32_t c) { return c >= 0x064B && c <= 0x0652; }
+
+// HarfBuzz's shaping of a Unicode sentence with a font file, each glyph with the character it comes from.
+class HarfBuzzLine {
+  public:
+    HarfBuzzLine(const char* fontFile, const std::u32string& text) : m_text(text) {
+        hb_blob_t* blob = hb_blob_create_from_file(fontFile);
+        m_face = hb_face_create(blob, 0);
+        hb_blob_destroy(blob);
+        m_font = hb_font_create(m_face);
+        m_upem = hb_face_get_upem(m_face);
+        m_buffer = hb_buffer_create();
+        hb_buffer_add_utf32(m_buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), 0,
+                            int(text.size()));
+        hb_buffer_set_direction(m_buffer, HB_DIRECTION_RTL);
+        hb_buffer_set_script(m_buffer, HB_SCRIPT_ARABIC);
+        hb_buffer_set_cluster_level(m_buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+        hb_shape(m_font, m_buffer, nullptr, 0);
+    }
+    ~HarfBuzzLine() {
+        hb_buffer_destroy(m_buffer);
+        hb_font_destroy(m_font);
+        hb_face_destroy(m_face);
+    }
+    HarfBuzzLine(const HarfBuzzLine&) = delete;
+    HarfBuzzLine& operator=(const HarfBuzzLine&) = delete;
+
+    // Ink box, in em with y up from the baseline, of the glyphs of characters [from, from + length); `left`
+    // and `right` get the box's edges.
+    bool ink(int from, int length, double& left, double& right, double& bottom, double& top) const {
+        unsigned n = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(m_buffer, &n);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(m_buffer, &n);
+        bool any = false;
+        double pen = 0;
+        for (unsigned i = 0; i < n; ++i) {
+            const int c = int(info[i].cluster);
+            hb_glyph_extents_t e{};
+            if (c >= from && c < from + length && hb_font_get_glyph_extents(m_font, info[i].codepoint, &e) &&
+                e.width != 0) {
+                const double x0 = (pen + pos[i].x_offset + e.x_bearing) / m_upem, x1 = x0 + double(e.width) / m_upem;
+                const double y1 = double(pos[i].y_offset + e.y_bearing) / m_upem, y0 = y1 + double(e.height) / m_upem;
+                left = any ? std::min(left, x0) : x0;
+                right = any ? std::max(right, x1) : x1;
+                bottom = any ? std::min(bottom, y0) : y0;
+                top = any ? std::max(top, y1) : y1;
+                any = true;
+            }
+            pen += pos[i].x_advance;
+        }
+        return any;
+    }
+
+  private:
+    std::u32string m_text;
+    hb_face_t* m_face;
+    hb_font_t* m_font;
+    hb_buffer_t* m_buffer;
+    double m_upem;
+};
+
+// Marks of a Unicode sentence as HarfBuzz places them with the source font; shadda and its vowel count as one
+// mark.
+std::vector<MarkPlace> sourceMarks(const std::u32string& text, const char* fontFile) {
+    const HarfBuzzLine line(fontFile, text);
+    std::vector<MarkPlace> out;
+    int base = -1;
+    for (int i = 0; i < int(text.size()); ++i) {
+        if (!isArabicMark(text[std::size_t(i)])) {
+            base = i;
+            continue;
+        }
+        int length = 1;
+        const char32_t a = text[std::size_t(i)], b = i + 1 < int(text.size()) ? text[std::size_t(i) + 1] : 0;
+        if (isArabicMark(b) && (a == 0x0651 || b == 0x0651) && a != 0x0652 && b != 0x0652)
+            length = 2;
+        double ml = 0, mr = 0, mb = 0, mt = 0, ll = 0, lr = 0, lb = 0, lt = 0;
+        EXPECT_TRUE(line.ink(i, length, ml, mr, mb, mt)) << "character " << i;
+        // A letter drawn inside a ligature has no glyph of its own: take the ligature's.
+        for (int from = base; from >= 0 && !line.ink(from, base - from + 1, ll, lr, lb, lt);)
+            --from;
+        const double x = (ml + mr) / 2;
+        out.push_back({lr - x, ll - x, (mb + mt) / 2, false});
+        i += length - 1;
+    }
+    return out;
+}
+
+// Marks of the same sentence as glyph text, each against the glyph to its right; -1 marks where that glyph is
+// no letter.
+std::vector<MarkPlace> glyphMarks(const std::string& glyphs, const QFont& font) {
+    QTextLayout l;
+    layOut(l, glyphString(glyphs), font, Qt::LeftToRight);
+    std::vector<MarkPlace> out;
+    for (int i = int(glyphs.size()) - 1; i >= 0; --i) { // reading order
+        const auto b = static_cast<text::Byte>(glyphs[std::size_t(i)]);
+        if (!text::isMarkCode(b))
+            continue;
+        int letter = i + 1;
+        while (letter < int(glyphs.size()) && text::isMarkCode(static_cast<text::Byte>(glyphs[std::size_t(letter)])))
+            ++letter;
+        double baseline = 0;
+        const QRectF mark = inkOf(l, i, 1), box = inkOf(l, letter, 1, &baseline);
+        const bool ligature = text::othmaniLigatureOf(static_cast<text::Byte>(glyphs[std::size_t(letter)])) &&
+                              font.family() == kOthmani.family;
+        const double x = mark.center().x();
+        out.push_back({(box.right() - x) / kPixelSize, (box.left() - x) / kPixelSize,
+                       (baseline - mark.center().y()) / kPixelSize, ligature});
+    }
+    return out;
+}
+
+class MarksOnTheirLetters : public ::testing::TestWithParam<GlyphFont> {};
+
+TEST_P(MarksOnTheirLetters, WhereTheSourceFontPutsThem) {
+    const GlyphFont& f = GetParam();
+    const QFont glyphFont = fontOf(familyOf(fontsDir() + "/" + f.file));
+    const MarkTolerance tolerance = markTolerance(f);
+    int off = 0, total = 0;
+    double worstAcross = 0, worstUp = 0;
+    for (int n = 0; n < int(std::size(kVowelled)); ++n) {
+        const std::string utf8 = kVowelled[n];
+        const QString unicode = QString::fromStdString(utf8);
+        const std::string glyphs = glyphsOf(utf8, f.engineFont);
+        const Rendered r = renderBoth(f, glyphs, unicode);
+        savePair(r.glyphs, r.shaped, QString("marks_%1_%2.png").arg(f.family).arg(n));
+        const auto ours = glyphMarks(glyphs, glyphFont), theirs = sourceMarks(text::decodeUtf8(utf8), f.sourceFile);
+        ASSERT_EQ(ours.size(), theirs.size()) << "sentence " << n;
+        for (std::size_t k = 0; k < ours.size(); ++k) {
+            const double dx = ours[k].onLigature ? ours[k].fromLeft - theirs[k].fromLeft
+                                                 : ours[k].fromRight - theirs[k].fromRight;
+            const double dy = ours[k].height - theirs[k].height;
+            worstAcross = std::max(worstAcross, std::abs(dx));
+            worstUp = std::max(worstUp, std::abs(dy));
+            ++total;
+            if (std::abs(dx) > tolerance.across || std::abs(dy) > tolerance.up) {
+                ++off;
+                ADD_FAILURE() << "sentence " << n << ", mark " << k << " is off its letter by " << dx << " em across, "
+                              << dy << " em up";
+            }
+        }
+    }
+    std::printf("[ marks    ] %s: %d of %d marks off, worst %.3f em across, %.3f em up\n", f.family, off, total,
+                worstAcross, worstUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, MarksOnTheirLetters, ::testing::Values(kTahoma, kOthmani),
+                         [](const auto& info) { return std::string(info.param.family); });
 
 std::vector<RenderCase> renderCases() {
     std::vector<RenderCase> out;

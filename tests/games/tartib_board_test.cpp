@@ -118,6 +118,51 @@ TEST(TartibBoard, SeededHardGamesEmptyBothCorners) {
     EXPECT_EQ(blanks, (std::set<int>{1, 25}));
 }
 
+// On a board five cells wide, slides can restore the picture exactly when the tiles, read cell by cell with
+// the empty cell left out, hold an even number of inversions (the empty cell has to end where it started).
+bool restorableBySliding(const TartibBoard& b) {
+    std::vector<int> tiles;
+    for (int n = 1; n <= 25; ++n)
+        if (n != b.Blank())
+            tiles.push_back(b.cell(n));
+    int inversions = 0;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            inversions += tiles[i] > tiles[j];
+    return inversions % 2 == 0;
+}
+
+TEST(TartibBoard, EveryHardDealCanBeRestored) {
+    std::mt19937 random(23);
+    for (int i = 0; i < 2000; ++i) {
+        TartibBoard b;
+        b.newArrangement(random, Mode::Hard);
+        ASSERT_TRUE(restorableBySliding(b)) << "deal " << i;
+        // The arrangement still says where each tile was put (the missing tile traded with the corner's).
+        for (int tile = 1; tile <= 25; ++tile) {
+            const int put = b.Arrangement()[static_cast<std::size_t>(tile - 1)];
+            if (tile != b.Blank() && b.cell(put) != tile) {
+                ASSERT_EQ(put, b.Blank()) << "deal " << i;
+            }
+        }
+    }
+}
+
+TEST(TartibBoard, UnrestorableDealIsMendedByOneExchange) {
+    // Tiles 2 and 3 exchanged with cell 1 empty: no sequence of slides could ever restore that.
+    TartibBoard b;
+    b.newArrangement(swapped(2, 3), Mode::Hard, false);
+    EXPECT_TRUE(restorableBySliding(b));
+    EXPECT_EQ(b.Blank(), 1);
+    EXPECT_EQ(b.Arrangement(), identity());
+    b.click(2);
+    b.click(1);
+    EXPECT_TRUE(b.solved());
+    // Easy mode swaps any two tiles, so every deal stays as drawn.
+    b.newArrangement(swapped(2, 3), Mode::Easy, false);
+    EXPECT_EQ(b.cell(2), 3);
+}
+
 TEST(TartibBoard, SlidesFollowTheEmptyCellWithoutWrapping) {
     TartibBoard b;
     b.newArrangement(identity(), Mode::Hard, false);

@@ -70,15 +70,10 @@ TEST(Export, RoundTripOfRealSentences) {
         "جاء 3 رجال و 12 امرأة (معا)",
         "طَيِّبٌ عَفْوٌ فَتًى قَوِيٌّ كَرِيمٌ",
     };
-    // Written shadda first, the order in which it is typed and saved (Unicode's canonical order puts the vowel
-    // first; both are the same text).
-    auto shaddaFirst = [](std::u32string u) {
-        for (std::size_t i = 1; i < u.size(); ++i)
-            if (u[i] == U'\u0651' && u[i - 1] >= U'\u064B' && u[i - 1] <= U'\u0650') std::swap(u[i], u[i - 1]);
-        return u;
-    };
+    // Written in the order in which it is typed and saved: shadda first (Unicode's canonical order puts the
+    // vowel first), a lam's marks after its alef; both are the same text.
     for (const char* raw : sentences) {
-        const std::u32string u = shaddaFirst(decodeUtf8(raw));
+        const std::u32string u = typedOrder(decodeUtf8(raw));
         const std::string s = encodeUtf8(u);
         const std::string glyphs = Convert3(unicodeToKeys(u));
         bool lossless = false;
@@ -102,6 +97,18 @@ TEST(UnicodeText, VowelBeforeShaddaIsTypedShaddaFirst) {
     EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u064E\u0651")), "f~Q");
     EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u0651\u064E")), "f~Q");
     EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u0652\u0651")), "fX~") << "sukun does not combine";
+}
+
+// Authored text types a lam's marks after the alef, so the pair ligates; typed keys keep Convert3's rule.
+TEST(UnicodeText, LamMarksAlefIsTypedLamAlefMarks) {
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0644\u064E\u0627")), "ghQ");
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0625\u0650\u0644\u0651\u064E\u0627")), "YAgh~Q") << "shadda and vowel";
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0644\u0650\u0623\u064E\u0646")), "gHAQk") << "alef's own mark after";
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0644\u064E\u0628")), "gQf") << "no alef: unchanged";
+    EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0644\u0640\u0627")), "gJh") << "a kashida keeps them apart";
+    EXPECT_EQ(glyphsFromUnicode(decodeUtf8("\u0641\u064E\u0644\u064E\u0627")),
+              g({markCode(Mark::Fatha), lamAlefCode('h', true), markCode(Mark::Fatha), iniOf('t')}));
+    EXPECT_EQ(Convert3("gQh"), g({finOf('h'), markCode(Mark::Fatha), iniOf('g')}));
 }
 
 TEST(UnicodeText, UnmappedCharacterIsReported) {

@@ -12,9 +12,10 @@ decomposition "<initial> 0644 0645" names the initial lam-meem ligature, "<final
 on; both source fonts map every such character. Latin punctuation and the division and multiplication signs,
 which Noto Sans Arabic lacks, come from Noto Sans (same design family, same licence).
 
-The outputs carry no OpenType layout (no GSUB, GPOS, GDEF, kern): nothing is shaped at display time, so a
-mark has zero advance and is drawn over the glyph to its right, which is the letter it belongs to once the
-line is in display order.
+Nothing is substituted at display time (no GSUB, kern): a mark has zero advance and is drawn over the glyph
+to its right, which is the letter it belongs to once the line is in display order. Its glyph alone puts it
+at one fixed place; the GPOS of the output moves it, pair by pair, to where the source font puts that mark on
+that glyph (mark_positions.py), which changes neither glyphs nor advances.
 
 TAHOMA.TTF is the Tahoma-metric font of Wine, copied as it is (renamed only if its family is not "Tahoma").
 
@@ -30,6 +31,7 @@ import tempfile
 import unicodedata
 from dataclasses import dataclass, field
 
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.recordingPen import DecomposingRecordingPen
@@ -38,6 +40,8 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 from fontTools.ttLib.tables._g_l_y_f import flagOverlapSimple
+
+import mark_positions
 
 PUA_BASE = 0xF000
 
@@ -48,11 +52,10 @@ DIVINE_NAME_TAIL = [LAM, LAM, HEH]
 SHADDA = 0x0651
 VOWELS_BELOW = {0x0650, 0x064D}  # kasra, kasratan: drawn under the shadda, both above the letter
 
-# Where a mark's ink is centred, in em to the right of the start of its letter. Most marks in running text sit
-# on narrow joined letters (the tooth letters, lam, alef, meem inside a word), not on the wide isolated forms:
-# half the mean advance of all letter forms (0.32 em in Noto Sans Arabic, 0.28 em in Amiri) puts them over the
-# next letter to the right. Drawn against each source shaped with its own mark positioning (tests/fonts),
-# marked sentences overlap best with the mark centred 0.16 to 0.19 em from the letter's start, in both fonts.
+# Where a mark's ink is centred, in em to the right of the start of its letter, when no pair adjustment places
+# it (a mark before a digit or a space). Most marks in running text sit on narrow joined letters (the tooth
+# letters, lam, alef, meem inside a word): half the mean advance of all letter forms (0.32 em in Noto Sans
+# Arabic, 0.28 em in Amiri) puts them over the next letter to the right.
 MARK_CENTRE = 0.175
 
 # Vertical gap between the two marks of a shadda combination, and the size of the stacked vowel, in em.
@@ -104,6 +107,7 @@ class Source:
         self.glyphs = self.font.getGlyphSet()
         self.cmap = self.font.getBestCmap()
         self.scale = upem / self.font["head"].unitsPerEm
+        self.m_bounds = {}
 
     def has(self, name):
         return name in self.glyphs
@@ -112,9 +116,12 @@ class Source:
         return self.font["hmtx"][name][0] * self.scale
 
     def bounds(self, name, transform=(1, 0, 0, 1, 0, 0)):
-        pen = BoundsPen(self.glyphs)
-        self.draw(name, pen, transform)
-        return pen.bounds  # None for a glyph without ink
+        key = (name, transform)
+        if key not in self.m_bounds:
+            pen = BoundsPen(self.glyphs)
+            self.draw(name, pen, transform)
+            self.m_bounds[key] = pen.bounds  # None for a glyph without ink
+        return self.m_bounds[key]
 
     def draw(self, name, pen, transform):
         rec = DecomposingRecordingPen(self.glyphs)
@@ -337,6 +344,19 @@ class RecipeBook:
         dx = MARK_CENTRE * self.m_spec.upem - (box[0] + box[2]) / 2
         return Recipe([moved(part, dx, 0)], 0, f"mark {hexs(text)}")
 
+    # The ink box of a code's glyph, composites included (the shadda combinations).
+    def ink_box(self, code):
+        r = self.recipe(code)
+        boxes = [r.bounds()] if r.parts else []
+        for c in r.components:
+            b = self.ink_box(c.code)
+            sx, _, _, sy, dx, dy = c.transform
+            boxes.append((b[0] * sx + dx, b[1] * sy + dy, b[2] * sx + dx, b[3] * sy + dy))
+        boxes = [b for b in boxes if b]
+        if not boxes:
+            return None
+        return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
     def mark_code(self, cp):
         code = next((c for c, e in self.m_entries.items() if e["kind"] == "mark" and e["text"] == [cp]), None)
         if code is None:
@@ -361,6 +381,50 @@ class RecipeBook:
         parts = [Component(shadda, translate(0, round(shadda_dy))),
                  Component(vowel, translate(round(dx), round(vowel_dy), STACK_SCALE))]
         return Recipe([], 0, f"mark 0651 {vowel_cp:04X} from codes {shadda} and {vowel}", components=parts)
+
+
+# ---------------------------------------------------------------------------------------------- mark places
+
+BASE_KINDS = ("letter", "ligature", "word_ligature")
+
+
+def mark_adjustments(spec, book, entries):
+    """Pair adjustments (mark name, glyph name) -> (dx, dy) that move each mark's ink to where the source font
+    centres it on that glyph: `inner` for the mark next to the glyph, `outer` for a lam-alef's second mark."""
+    shaper = mark_positions.Shaper(spec.primary.path)
+    marks = [e for e in entries if e["kind"] == "mark"]
+    inner, outer = {}, {}
+    for base in (e for e in entries if e["kind"] in BASE_KINDS):
+        letters = base["text"]
+        lam_alef = base["kind"] == "letter" and len(letters) == 2
+        # The divine name's glyph starts with a lam that joins nothing before it, whatever its map form says.
+        form = "isolated" if base["kind"] == "word_ligature" else base["form"]
+        # A mark stands on the glyph's last letter in reading order (its left end), the lam of a lam-alef
+        # excepted: the lam's marks come first after the pair.
+        places = [(inner, 0 if lam_alef else len(letters) - 1)] + ([(outer, 1)] if lam_alef else [])
+        for mark in marks:
+            ours = mark_positions.centre(book.ink_box(mark["code"]))
+            for table, at in places:
+                where = mark_positions.mark_place(shaper, spec.primary, letters, form, {at: mark["text"]})
+                if where is None:
+                    continue
+                d = (round(where[0] - ours[0]), round(where[1] - ours[1]))
+                if d != (0, 0):
+                    table[(pua_name(mark["code"]), pua_name(base["code"]))] = d
+    return inner, outer
+
+
+def add_mark_positioning(font, spec, book, entries):
+    inner, outer = mark_adjustments(spec, book, entries)
+    names = lambda pred: [pua_name(e["code"]) for e in entries if pred(e)]
+    fea = mark_positions.feature_text(
+        inner, outer,
+        names(lambda e: e["kind"] == "mark"),
+        names(lambda e: e["kind"] in BASE_KINDS),
+        names(lambda e: e["kind"] == "letter" and len(e["text"]) == 2))
+    addOpenTypeFeaturesFromString(font, fea)
+    font["OS/2"].usMaxContext = 3 if outer else 2
+    return len(inner) + len(outer)
 
 
 def hexs(cps):
@@ -407,7 +471,7 @@ def source_name(font, name_id):
     return str(rec) if rec else ""
 
 
-def build_font(spec, book, codes, out_path):
+def build_font(spec, book, codes, entries, out_path):
     order = [".notdef"] + [pua_name(c) for c in codes]
     glyphs, metrics = {}, {}
     notdef = Recipe([Part(spec.primary, ".notdef")], spec.primary.advance(".notdef"))
@@ -441,7 +505,7 @@ def build_font(spec, book, codes, out_path):
     sources = [source_name(src, 4)] + [source_name(s.font, 4) for s in latin]
     description = (f"{spec.family} is a derivative of {' and '.join(sources)}, licensed under the SIL Open Font "
                    f"License 1.1. Zerbin re-encoded the glyphs to its glyph code table: byte b is U+F000+b, one "
-                   f"glyph per byte in its positional form, without OpenType layout. Designers of the sources: "
+                   f"glyph per byte in its positional form, its marks placed on each glyph by pair adjustments. Designers of the sources: "
                    + "; ".join(filter(None, [source_name(src, 9)] + [source_name(s.font, 9) for s in latin])) + ".")
     fb.setupNameTable(name_strings(spec, notices, description, source_name(src, 13), source_name(src, 14)),
                       mac=False)
@@ -463,11 +527,13 @@ def build_font(spec, book, codes, out_path):
     )
     fb.font["OS/2"].recalcAvgCharWidth(fb.font)
     fb.setupPost(keepGlyphNames=True)
+    pairs = add_mark_positioning(fb.font, spec, book, entries)
     # Reproducible output: the source's dates, not the time of the build.
     created = src["head"].created
     fb.updateHead(created=created, modified=max(created, src["head"].modified), fontRevision=1.0)
     fb.font.recalcTimestamp = False
     write_atomically(out_path, fb.font.save)
+    return pairs
 
 
 def write_atomically(path, save):
@@ -538,7 +604,7 @@ def main(argv):
             raise FontError(f"{spec.family}: codes repeat or leave the byte range")
         book = RecipeBook(spec, forms, entries, table)
         out = os.path.join(args.out, spec.file_name)
-        build_font(spec, book, codes, out)
+        pairs = build_font(spec, book, codes, entries, out)
         if args.list:
             for c in codes:
                 r = book.recipe(c)
@@ -549,7 +615,7 @@ def main(argv):
         for e in entries:
             kinds[e["kind"]] = kinds.get(e["kind"], 0) + 1
         print(f"{out}: {len(codes)} codes ({', '.join(f'{k} {n}' for k, n in sorted(kinds.items()))}), "
-              f"{os.path.getsize(out)} bytes")
+              f"{pairs} mark places, {os.path.getsize(out)} bytes")
     print(f"{os.path.join(args.out, 'TAHOMA.TTF')}: {copy_tahoma(args.tahoma, os.path.join(args.out, 'TAHOMA.TTF'))}")
     return 0
 
@@ -557,6 +623,6 @@ def main(argv):
 if __name__ == "__main__":
     try:
         sys.exit(main(sys.argv[1:]))
-    except FontError as err:
+    except (FontError, mark_positions.ShapingError) as err:
         print(f"make_fonts.py: {err}", file=sys.stderr)
         sys.exit(1)

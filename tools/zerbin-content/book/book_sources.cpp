@@ -69,11 +69,13 @@ void loadBank(BookSources& s, const std::filesystem::path& file) {
             expect(r, 3);
             s.subjects.push_back({r.fields[1], r.fields[2], {}});
         } else if (kind == "sub") {
-            expect(r, 3);
+            expect(r, r.fields.size() == 4 ? 4 : 3);
             if (s.subjects.empty()) fail(r, "sub-subject before any subject");
+            if (r.fields.size() == 4 && r.fields[3] != "occasion") fail(r, "the fourth field can only be 'occasion'");
             SubSubject sub;
             sub.arabic = r.fields[1];
             sub.english = r.fields[2];
+            sub.occasion = r.fields.size() == 4;
             sub.subject = static_cast<int>(s.subjects.size()) - 1;
             s.subjects.back().subs.push_back(static_cast<int>(s.subs.size()));
             s.subs.push_back(std::move(sub));

@@ -22,6 +22,7 @@ struct Core {
 struct SubSubject {
     std::string arabic, english;
     int subject = 0;  // index into subjects
+    bool occasion = false;  // its phrases belong to one occasion (waking, a journey): said only on its theme
     std::vector<Core> cores;
     std::vector<std::string> lessons;  // Arabic, for the third commentary
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <numeric>
 
 #include "book/arabic_words.h"
 #include "text/cp1256.h"
@@ -38,24 +40,37 @@ Composer::Piece Composer::frame(const Frame& f) const { return {splitWords(f.ara
 
 Composer::Piece Composer::phrase(std::mt19937& rng, int mainSub, bool longText, bool plain,
                                  const std::vector<int>& used) const {
-    // Mostly the supplication's own theme, then its subject, then anything; long texts wander more.
+    // Mostly the supplication's own theme, then its subject, then anything; long texts wander more, an
+    // occasion's supplication less. Another occasion's phrases are never said: the supplication on going to
+    // sleep does not say it has woken.
+    auto mayUse = [&](int s) { return s == mainSub || !m_sources.subs[static_cast<std::size_t>(s)].occasion; };
+    auto usable = [&](const std::vector<int>& subs) {
+        std::vector<int> out;
+        std::copy_if(subs.begin(), subs.end(), std::back_inserter(out), mayUse);
+        return out;
+    };
+    std::vector<int> all(m_sources.subs.size());
+    std::iota(all.begin(), all.end(), 0);
+    const std::vector<int> anywhere = usable(all);
+    const bool occasion = m_sources.subs[static_cast<std::size_t>(mainSub)].occasion;
     const int roll = pick(rng, 100);
-    const int mainShare = longText ? 30 : 55, subjectShare = longText ? 30 : 25;
+    const int mainShare = occasion ? 80 : longText ? 30 : 55, subjectShare = longText ? 30 : 25;
     int sub = mainSub;
     if (roll >= mainShare + subjectShare) {
-        sub = pick(rng, m_sources.subs.size());
+        sub = anywhere[static_cast<std::size_t>(pick(rng, anywhere.size()))];
     } else if (roll >= mainShare) {
-        const auto& siblings = m_sources.subjects[static_cast<std::size_t>(m_sources.subs[mainSub].subject)].subs;
+        const std::vector<int> siblings =
+            usable(m_sources.subjects[static_cast<std::size_t>(m_sources.subs[mainSub].subject)].subs);
         sub = siblings[static_cast<std::size_t>(pick(rng, siblings.size()))];
     }
     // A phrase the supplication has not said yet: from the chosen sub-subject if it has one left, else from its
     // subject, else from any; a very long text that has said them all repeats none of its recent ones.
     std::vector<int> order{sub};
-    for (int s : m_sources.subjects[static_cast<std::size_t>(m_sources.subs[static_cast<std::size_t>(sub)].subject)].subs)
+    for (int s : usable(m_sources.subjects[static_cast<std::size_t>(m_sources.subs[static_cast<std::size_t>(sub)].subject)].subs))
         order.push_back(s);
-    const int start = pick(rng, m_sources.subs.size());
-    for (std::size_t k = 0; k < m_sources.subs.size(); ++k)
-        order.push_back(static_cast<int>((static_cast<std::size_t>(start) + k) % m_sources.subs.size()));
+    const int start = pick(rng, anywhere.size());
+    for (std::size_t k = 0; k < anywhere.size(); ++k)
+        order.push_back(anywhere[(static_cast<std::size_t>(start) + k) % anywhere.size()]);
     const std::size_t recent = std::min<std::size_t>(used.size(), 30);
     int core = -1;
     for (int pass = 0; pass < 2 && core < 0; ++pass) {

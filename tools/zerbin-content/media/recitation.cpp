@@ -1,4 +1,4 @@
-// A supplication's recitation: every page spoken by the Arabic voice, joined with a short pause between pages,
+// A supplication's recitation: every page spoken by its reciter's voice, joined with a short pause between pages,
 // encoded as one MP3 file; the start of each page is where its voice begins.
 
 #include <atomic>
@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "book/recitation.h"
 #include "media/audio_encoder.h"
 #include "media/media.h"
 #include "media/pcm.h"
+#include "media/reciters.h"
 #include "media/speech.h"
 
 namespace zc {
@@ -33,7 +35,9 @@ std::vector<double> buildRecitation(const BuildContext& context, int doaa, const
     const fs::path work = context.scratch / ("recitation-" + std::to_string(doaa) + "-" + std::to_string(g_callCounter++));
     fs::create_directories(work);
 
-    const media::Voice voice{"ar", 165, 45};
+    // The voice of the reciter whose name the reader shows with this supplication.
+    const media::Reciter& reciter = media::kReciters[static_cast<std::size_t>(book::reciterFrame(doaa))];
+    const media::Voice voice{reciter.voice, reciter.wordsPerMinute, reciter.pitch};
     media::Pcm all;
     all.appendSilence(kLeadIn);
     std::vector<double> starts;

@@ -21,38 +21,20 @@ inline constexpr Caption kBookSection{"كتاب الأدعية", "The Book"};
 inline constexpr Caption kBiographySection{"السيرة والأقوال", "Biography"};
 inline constexpr Caption kOasisSection{"الواحة", "The Oasis"};
 
-// Sayings topics 1..12 (index topic − 1); topic 9 stands for the sub-menu of topics 10..12.
-inline constexpr std::array<Caption, 12> kSayingsTopics{{
-    {"العلم", "Knowledge"},
-    {"الحكمة", "Wisdom"},
-    {"الصبر", "Patience"},
-    {"الكرم", "Generosity"},
-    {"الصدق", "Truthfulness"},
-    {"التواضع", "Humility"},
-    {"العدل", "Justice"},
-    {"الأخوة", "Brotherhood"},
-    {"مواضيع أخرى", "More topics"},
-    {"الشكر", "Gratitude"},
-    {"الأمل", "Hope"},
-    {"الرحمة", "Mercy"},
-}};
+// Sayings topics 0..12 (0 the section, 9 the sub-menu of topics 10..12) and the audio lists of kinds 3..6,
+// from the names table the texts are written from (texts/title_names.h), so that a button names what it opens.
+Caption sayingsTopic(int topic);
+Caption audioListName(int kind);
 
-// Audio lists of kinds 3..6 (index kind − 3).
-inline constexpr std::array<Caption, 4> kAudioLists{{
-    {"تلاوات", "Recitations"},
-    {"أناشيد", "Chants"},
-    {"قصائد", "Poems"},
-    {"محاضرات", "Talks"},
-}};
-
-// The oasis activities in the order of the oasis menu (TitleImg1..12).
+// The oasis activities in the order of the oasis menu (TitleImg1..12); use oasisActivity, which names the
+// four audio lists (activities 3..6) from the names table.
 inline constexpr std::array<Caption, 12> kOasisActivities{{
     {"قصص مصورة", "Stories"},
     {"سؤال وجواب", "Question quiz"},
-    {"تلاوات", "Recitations"},
-    {"أناشيد", "Chants"},
-    {"قصائد", "Poems"},
-    {"محاضرات", "Talks"},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
     {"لعبة المطابقة", "Matching game"},
     {"من هو", "Who is it?"},
     {"تركيب الصورة", "Picture puzzle"},
@@ -60,6 +42,9 @@ inline constexpr std::array<Caption, 12> kOasisActivities{{
     {"خمن الرقم", "Guess the number"},
     {"ألبوم الصور", "Album"},
 }};
+
+// Oasis activity k, 1..12.
+Caption oasisActivity(int k);
 
 // The nine sets of the matching game (Selection 1..9).
 inline constexpr std::array<Caption, 9> kMatchingSets{{

@@ -12,6 +12,7 @@
 #include "book/layout/zerbin_form_layout.h"
 #include "book/layout/zerbin_list_panels_layout.h"
 #include "book/layout/zerbin_search_panels_layout.h"
+#include "media/reciters.h"
 #include "pictures/captions.h"
 #include "pictures/recipes.h"
 #include "pictures/recipes_book_kit.h"
@@ -42,10 +43,6 @@ constexpr std::array<Caption, 4> kSelectorCaptions{{
     {"الترجمة", "English"},
 }};
 
-constexpr std::array<const char*, 5> kReciters{
-    "القارئ سليم الهادي", "القارئ يوسف النوري", "القارئ حامد البصير",
-    "القارئ كريم الراضي", "القارئ منير الصافي",
-};
 
 void paintBarButton(QPainter& p, const QRect& r, int k, PlateState state) {
     kit::paintButton(p, r, state, kBook, kBarCaptions[std::size_t(k)].arabic,
@@ -203,7 +200,8 @@ QImage drawBookExit(const PictureSpec& spec, PictureSet& set) {
 QImage drawReciters(const PictureSpec& spec, PictureSet& set) {
     return kit::stripOver(
         spec, set, QStringLiteral("S059"), L::QareeNameImg, [](QPainter& p, const QRectF& r, int k) {
-            drawArabic(p, r.adjusted(6, 0, -6, 0), kReciters[std::size_t(k) % kReciters.size()], 13,
+            const auto& reciters = media::kReciters;
+            drawArabic(p, r.adjusted(6, 0, -6, 0), reciters[std::size_t(k) % reciters.size()].name, 13,
                        QColor(palette::lightGold));
         });
 }

@@ -128,7 +128,7 @@ Ground subMenuGround([] {
     const QRectF arch(80, 60, 380, 380);
     paintArch(p, arch, QColor(palette::gold), 2.0);
     paintMedallion(p, QPointF(270, 220), 84, Section::Sayings, Emblem::Biography);
-    paintScreenTitle(p, QRectF(110, 320, 320, 64), kSayingsTopics[8], QColor(palette::lightGold));
+    paintScreenTitle(p, QRectF(110, 320, 320, 64), sayingsTopic(9), QColor(palette::lightGold));
     return img;
 });
 
@@ -137,7 +137,7 @@ QImage titleGroundFor(int topic) {
 }
 
 void paintTopicTitle(QPainter& p, const QRectF& r, int topic, PlateState state) {
-    const Caption& c = kSayingsTopics[std::size_t(topic - 1)];
+    const Caption c = sayingsTopic(topic);
     paintButton(p, r, state, Section::Sayings, c.arabic, QString::fromUtf8(c.english), 16);
 }
 
@@ -273,7 +273,7 @@ Ground oasisGround([] {
 });
 
 void paintActivity(QPainter& p, const QRectF& r, int k, PlateState state) {
-    const Caption& c = kOasisActivities[std::size_t(k - 1)];
+    const Caption c = oasisActivity(k);
     paintButton(p, r, state, Section::Oasis, c.arabic, QString::fromUtf8(c.english), 16);
 }
 
@@ -375,10 +375,10 @@ struct MapBox {
 
 MapBox mapBox(int k) {
     if (k == 1) return {kBiographySection, Section::Sayings};
-    if (k >= 2 && k <= 13) return {kSayingsTopics[std::size_t(k - 2)], Section::Sayings};
+    if (k >= 2 && k <= 13) return {sayingsTopic(k - 1), Section::Sayings};
     if (k == 14) return {kBookSection, Section::Book};
     if (k == 15) return {kOasisSection, Section::Oasis};
-    return {kOasisActivities[std::size_t(k - 16)], Section::Oasis};
+    return {oasisActivity(k - 15), Section::Oasis};
 }
 
 Ground mapGround([] {

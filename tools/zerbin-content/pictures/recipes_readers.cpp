@@ -146,7 +146,7 @@ QImage drawSayingsBackground(const PictureSpec& spec, PictureSet&) {
     paintScreenBackground(p, img.rect(), s, spec.name.toStdString());
     const QColor emerald(palette::emerald);
     const QColor tint = QColor::fromHsvF(float(std::fmod(0.38 + topic * 0.061, 1.0)), 0.55f, 0.75f);
-    const Caption& name = kSayingsTopics[std::size_t(topic - 1)];
+    const Caption name = sayingsTopic(topic);
     const QString english = QStringLiteral("Sayings: %1").arg(QString::fromLatin1(name.english));
     const std::string englishUtf8 = english.toStdString();
     paintHeading(p, QRectF(290, 28, 360, 44), {name.arabic, englishUtf8.c_str()}, tint);
@@ -440,7 +440,7 @@ QImage drawAudioBackground(const PictureSpec& spec, PictureSet&) {
     const Section s = Section::Oasis;
     paintScreenBackground(p, img.rect(), s, spec.name.toStdString());
     const QColor tint = QColor::fromHsvF(float(std::fmod(0.48 + kind * 0.07, 1.0)), 0.6f, 0.8f);
-    paintHeading(p, QRectF(200, 60, 400, 46), kAudioLists[std::size_t(kind - 3)], tint);
+    paintHeading(p, QRectF(200, 60, 400, 46), audioListName(kind), tint);
     // A tall arch frames the list, the player sits under it.
     const QRectF arch(262, 150, 276, 420);
     p.save();

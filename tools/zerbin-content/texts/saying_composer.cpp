@@ -65,16 +65,36 @@ Bilingual SayingComposer::frame(int index, const Bilingual& noun) const {
     return f;
 }
 
+// The next noun, in turn, that has not yet been said in frame f; -1 when every noun has.
+int SayingComposer::unsaidNoun(int f) const {
+    for (std::size_t k = 0; k < m_nouns.size(); ++k) {
+        const std::size_t n = (m_noun + k) % m_nouns.size();
+        if (!m_said.count({f, static_cast<int>(n)}))
+            return static_cast<int>(n);
+    }
+    return -1;
+}
+
 Bilingual SayingComposer::paragraph() {
     const int count = 1 + below(3);
     std::vector<int> used;
     Bilingual p;
     for (int i = 0; i < count; ++i) {
-        int f = deal();
-        if (std::find(used.begin(), used.end(), f) != used.end())
+        // Every sentence (a frame with a noun) is said once before any is said again.
+        if (m_said.size() == m_bank.frames.size() * m_nouns.size())
+            m_said.clear();
+        int f = -1, n = -1;
+        for (std::size_t tries = 0; tries < m_deck.size() && n < 0; ++tries) {
+            f = deal();
+            if (std::find(used.begin(), used.end(), f) == used.end())
+                n = unsaidNoun(f);
+        }
+        if (n < 0)
             continue;
         used.push_back(f);
-        const Bilingual& noun = m_nouns[m_noun++ % m_nouns.size()];
+        m_said.insert({f, n});
+        m_noun = static_cast<std::size_t>(n) + 1;
+        const Bilingual& noun = m_nouns[static_cast<std::size_t>(n)];
         const Bilingual s = frame(f, noun);
         if (!p.arabic.empty())
             p.arabic += U' ';

@@ -156,7 +156,7 @@ std::map<int, std::vector<AudioEntry>> loadAudioLists(const std::filesystem::pat
     int kind = 0;
     for (const SourceRecord& r : f.records()) {
         if (r.keyword == "list") {
-            kind = f.number(r);
+            kind = f.number(r);  // the name that follows is read by loadAudioListNames
             const auto it = std::find_if(kAudioLists.begin(), kAudioLists.end(),
                                          [kind](const AudioList& l) { return l.kind == kind; });
             if (it == kAudioLists.end() || lists.count(kind))
@@ -191,8 +191,29 @@ std::map<int, std::vector<AudioEntry>> loadAudioLists(const std::filesystem::pat
     return lists;
 }
 
+std::map<int, Bilingual> loadAudioListNames(const std::filesystem::path& file) {
+    const SourceFile f(file);
+    std::map<int, Bilingual> names;
+    for (const SourceRecord& r : f.records()) {
+        if (r.keyword != "list")
+            continue;
+        std::string rest;
+        const int kind = f.number(r, &rest);
+        if (names.count(kind))
+            f.fail(r, "list kinds are 3 to 6, once each");
+        names[kind] = f.bilingual(withValue(r, rest), true);
+        if (names[kind].arabic.empty())
+            f.fail(r, "a list needs its name: list KIND Arabic | English");
+    }
+    for (const AudioList& l : kAudioLists)
+        if (!names.count(l.kind))
+            throw SourceError(file.string() + ": list " + std::to_string(l.kind) + " has no name");
+    return names;
+}
+
 std::vector<std::u32string> loadMapCaptions(const std::filesystem::path& file,
-                                            const std::map<int, Bilingual>& topics) {
+                                            const std::map<int, Bilingual>& topics,
+                                            const std::map<int, Bilingual>& lists) {
     const SourceFile f(file);
     std::vector<std::u32string> captions;
     for (const SourceRecord& r : f.records()) {
@@ -202,13 +223,16 @@ std::vector<std::u32string> loadMapCaptions(const std::filesystem::path& file,
         if (f.number(r, &rest) != static_cast<int>(captions.size()) + 1)
             f.fail(r, "boxes are numbered 1 to 27");
         std::u32string caption = f.bilingual(withValue(r, rest), false).arabic;
-        for (std::size_t at; (at = caption.find(U"{topic ")) != std::u32string::npos;) {
-            const std::size_t close = caption.find(U'}', at);
-            const std::string n = text::encodeUtf8(caption.substr(at + 7, close - at - 7));
-            const auto it = close == std::u32string::npos ? topics.end() : topics.find(std::atoi(n.c_str()));
-            if (it == topics.end())
-                f.fail(r, "unknown topic in {topic N}");
-            caption.replace(at, close - at + 1, it->second.arabic);
+        for (const auto& [tag, table] : {std::pair{std::u32string(U"{topic "), &topics},
+                                         std::pair{std::u32string(U"{list "), &lists}}) {
+            for (std::size_t at; (at = caption.find(tag)) != std::u32string::npos;) {
+                const std::size_t close = caption.find(U'}', at);
+                const std::string n = text::encodeUtf8(caption.substr(at + tag.size(), close - at - tag.size()));
+                const auto it = close == std::u32string::npos ? table->end() : table->find(std::atoi(n.c_str()));
+                if (it == table->end())
+                    f.fail(r, "unknown name in {topic N} or {list K}");
+                caption.replace(at, close - at + 1, it->second.arabic);
+            }
         }
         captions.push_back(std::move(caption));
     }

@@ -5,8 +5,8 @@
 //   sub-menu) sayings/*.txt     topic N; noun, title, say (Arabic | English), compose K (composed paragraphs
 //   to add) bank.txt          frame, opener (Arabic | English): the phrase bank composed sayings are made
 //   from about.txt         title, say (Arabic): the about-the-maker reader quiz.txt          question; three
-//   answer records each, the right one starting with "*" audio.txt         list KIND; entry RECORDING Arabic
-//   map.txt           box K Arabic, where "{topic N}" stands for the name of topic N
+//   answer records each, the right one starting with "*" audio.txt         list KIND Arabic | English; entry RECORDING Arabic
+//   map.txt           box K Arabic, where "{topic N}" and "{list K}" stand for the names of topic N and list K
 //
 // Each loader checks what the file itself can tell (counts, numbering) and throws SourceError with the place.
 
@@ -53,8 +53,11 @@ std::vector<TitleSource> loadAbout(const std::filesystem::path& file);
 std::vector<QuizQuestion> loadQuiz(const std::filesystem::path& file);
 // Lists by kind; the recordings must be the ones the audio list plays for each row.
 std::map<int, std::vector<AudioEntry>> loadAudioLists(const std::filesystem::path& file);
-// The 27 captions with the topic names filled in.
+// The names of the lists by kind (the value of each "list KIND" record).
+std::map<int, Bilingual> loadAudioListNames(const std::filesystem::path& file);
+// The 27 captions with the topic and list names filled in.
 std::vector<std::u32string> loadMapCaptions(const std::filesystem::path& file,
-                                            const std::map<int, Bilingual>& topics);
+                                            const std::map<int, Bilingual>& topics,
+                                            const std::map<int, Bilingual>& lists);
 
 }  // namespace zc::texts

@@ -10,6 +10,7 @@
 #include "texts/saying_composer.h"
 #include "texts/text_files.h"
 #include "texts/text_sources.h"
+#include "texts/title_names.h"
 #include "texts/texts.h"
 #include "texts/titled_texts_check.h"
 
@@ -145,9 +146,10 @@ void buildAudioLists(const BuildContext& c) {
     }
 }
 
-void buildMap(const BuildContext& c, const std::map<int, Bilingual>& names) {
+void buildMap(const BuildContext& c, const TitleNames& names) {
     Lines lines;
-    for (const std::u32string& caption : loadMapCaptions(c.sources / "texts" / "map.txt", names))
+    for (const std::u32string& caption :
+         loadMapCaptions(c.sources / "texts" / "map.txt", names.topics, names.audioLists))
         lines.push_back(glyphs(caption));
     writeLineFile(dataFile(c, kMapCaptionsFile), lines);
 }
@@ -158,9 +160,9 @@ void buildTexts(const BuildContext& c) {
     {
         const FontMeasure font(c.fonts / "TolvaneT.ttf");
         const TitledWriter writer(font);
-        const auto names = loadTopicNames(c.sources / "texts" / "topics.txt");
-        buildSayings(c, writer, names);
-        buildTopicNames(c, names);
+        const TitleNames names = loadTitleNames(c.sources);
+        buildSayings(c, writer, names.topics);
+        buildTopicNames(c, names.topics);
         buildAbout(c, writer);
         buildQuiz(c);
         buildAudioLists(c);

@@ -7,6 +7,7 @@
 #include "texts/font_measure.h"
 #include "texts/text_files.h"
 #include "texts/texts.h"
+#include "texts/title_names.h"
 #include "texts/titled_texts_check.h"
 
 namespace zc {
@@ -144,6 +145,7 @@ void checkTexts(const std::filesystem::path& title, Problems& problems) {
     checkMap(title, font.get(), problems);
     checkQuiz(title, font.get(), problems);
     checkAudioLists(title, font.get(), problems);
+    checkTitleNames(title, builtInTitleNames(), problems);
 }
 
 }  // namespace zc
