@@ -95,15 +95,21 @@ void TMainForm::ensureStrips() {
 }
 
 void TMainForm::buildPanoramaLayer() {
-    // The panorama keeps its own copy of the strip's pixels (laid out for its steps), and the hidden MoveImg
-    // shows that copy: the decoded picture is neither cached nor kept beside it.
-    const QImage back = LoadPicture("S098").copy(L::DIBImage1);
-    m_panorama = std::make_unique<Panorama>(context().pictures->transient("S001"), LoadPicture("S100"), back);
-    MoveImg->showPicture(m_panorama->strip(), "S001");
-    // The layer is composed where it is painted (the window's backing store), from the offset of the last step.
-    DIBImage1->setPaintHook([this](QImage& target, QPoint at, const QRect& area) {
+    makePanorama(devicePixelRatioF());
+    // The layer is composed where it is painted (the window's backing store), from the offset of the last step;
+    // a display of another scale (the window moved to another screen) gets a panorama made for it.
+    DIBImage1->setPaintHook([this](QImage& target, QPoint at, const QRect& area, qreal scale) {
+        if (!qFuzzyCompare(m_panorama->scale(), scale)) makePanorama(scale);
         m_panorama->compose(m_drawnOffset, target, at, area);
     });
+}
+
+void TMainForm::makePanorama(qreal scale) {
+    // The panorama keeps its own copy of the strip's pixels (laid out for its steps, at the display's scale),
+    // and the hidden MoveImg shows that copy: the decoded picture is neither cached nor kept beside it.
+    const QImage back = LoadPicture("S098").copy(L::DIBImage1);
+    m_panorama = std::make_unique<Panorama>(context().pictures->transient("S001"), LoadPicture("S100"), back, scale);
+    MoveImg->showPicture(m_panorama->strip(), "S001");
 }
 
 void TMainForm::MoveTmrTimer() {
@@ -113,7 +119,7 @@ void TMainForm::MoveTmrTimer() {
     m_stripOffset -= 2;
     m_drawnOffset = m_stripOffset;
     if (m_stripOffset <= 0) m_stripOffset = L::PanoramaWidth;
-    DIBImage1->update(m_panorama->movingRegion());
+    DIBImage1->update(m_panorama->logicalMovingRegion());
 }
 
 void TMainForm::FormShow() {

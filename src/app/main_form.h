@@ -63,6 +63,7 @@ private:
     QRect itemRect(int keyIndex) const;
     void itemClick(int keyIndex);
     void buildPanoramaLayer();
+    void makePanorama(qreal scale);
     // Cuts the section, icon and circle strips (once).
     void ensureStrips();
 

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -16,8 +17,22 @@
 
 namespace app {
 
-Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& background)
-    : m_background(background.convertToFormat(QImage::Format_RGB32)), m_size(background.size()) {
+namespace {
+
+// A picture at device resolution: scaled once, smoothly, to round(scale × its size).
+QImage atScale(const QImage& picture, qreal scale) {
+    if (scale == 1.0) return picture;
+    const QSize device(qRound(picture.width() * scale), qRound(picture.height() * scale));
+    return picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+Panorama::Panorama(const QImage& stripPicture, const QImage& mask, const QImage& background, qreal scale)
+    : m_background(atScale(background, scale).convertToFormat(QImage::Format_RGB32)),
+      m_size(m_background.size()),
+      m_scale(scale) {
+    const QImage strip = atScale(stripPicture, scale);
     const QImage m = mask.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     std::vector<std::vector<Run>> rows(static_cast<std::size_t>(m_size.height()));
     std::vector<std::uint32_t> fade;
@@ -81,6 +96,20 @@ Panorama::Panorama(const QImage& strip, const QImage& mask, const QImage& backgr
     }
     closeBand(m_size.height());
     m_moving.setRects(rects.data(), static_cast<int>(rects.size()));
+    if (m_scale == 1.0) {
+        m_logicalMoving = m_moving;
+    } else {
+        std::vector<QRect> logical;
+        logical.reserve(rects.size());
+        for (const QRect& r : rects)
+            logical.push_back(QRectF(r.x() / m_scale, r.y() / m_scale, r.width() / m_scale, r.height() / m_scale)
+                                  .toAlignedRect());
+        m_logicalMoving.setRects(logical.data(), static_cast<int>(logical.size()));
+    }
+}
+
+int Panorama::deviceOffset(int offset) const {
+    return m_scale == 1.0 ? offset : static_cast<int>(std::lround(offset * m_scale));
 }
 
 void Panorama::keepPixels(const QImage& strip, const std::vector<std::uint32_t>& fade) {
@@ -215,7 +244,7 @@ void Panorama::compose(int offset, QImage& target, QPoint at, const QRect& area)
     const QRect a = area & QRect(QPoint(0, 0), m_size) & target.rect().translated(-at);
     if (a.isEmpty()) return;
     const int W = m_strip.width(), w = m_size.width();
-    const int start = ((offset - w) % W + W) % W;  // strip column of the layer's column 0
+    const int start = ((deviceOffset(offset) - w) % W + W) % W;  // strip column of the layer's column 0
     const int left = a.left(), right = a.right() + 1;
     // Row addresses from the first row's (scanLine is a call, and on the target a check for sharing, a row).
     const uchar* const strip = m_strip.constBits();
@@ -264,6 +293,7 @@ void Panorama::compose(int offset, QImage& target, QPoint at, const QRect& area)
 
 QImage Panorama::window(int offset) const {
     const int W = m_strip.width(), w = m_size.width();
+    offset = deviceOffset(offset);
     QImage out(m_size, QImage::Format_RGB32);
     for (int y = 0; y < m_size.height(); ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(m_strip.constScanLine(y));

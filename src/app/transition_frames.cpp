@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace app {
 namespace {
 
@@ -102,20 +104,33 @@ std::vector<TransitionFrame> transitionFrames(int effect) {
 }
 
 void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
-    QPainter p(&target);
+    const qreal scale = target.devicePixelRatio();
+    // The pixels are drawn as they are: views of the pictures without their pixel ratio, so the painter neither
+    // scales the target nor shrinks the sources.
+    auto view = [](const QImage& i) { return QImage(i.constBits(), i.width(), i.height(), i.bytesPerLine(), i.format()); };
+    QImage out(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
+    const QImage va = view(a), vb = view(b);
+    auto device = [scale](const Rect& r) {
+        if (scale == 1.0) return toQRect(r);
+        auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+        return QRect(at(r.left), at(r.top), at(r.right) - at(r.left), at(r.bottom) - at(r.top));
+    };
+    QPainter p(&out);
     // Nearest-pixel scaling: the effects are motion, and an equal-sized copy stays an exact copy.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const DrawStep& s : frame) {
         if (s.to.isEmpty()) continue;
+        const QRect to = device(s.to);
         if (s.source == Source::Black) {
-            p.fillRect(toQRect(s.to), Qt::black);
+            p.fillRect(to, Qt::black);
             continue;
         }
-        const QImage& src = s.source == Source::A ? a : b;
-        if (s.from.width() == s.to.width() && s.from.height() == s.to.height())
-            p.drawImage(QPoint(s.to.left, s.to.top), src, toQRect(s.from));
+        const QImage& src = s.source == Source::A ? va : vb;
+        const QRect from = device(s.from);
+        if (from.size() == to.size())
+            p.drawImage(to.topLeft(), src, from);
         else
-            p.drawImage(toQRect(s.to), src, toQRect(s.from));
+            p.drawImage(to, src, from);
     }
 }
 

@@ -38,7 +38,9 @@ inline constexpr int kTransitionHeight = 600;
 // The frames of effect 0..6 (an empty list for any other number).
 std::vector<TransitionFrame> transitionFrames(int effect);
 
-// Draws one frame onto the target (800x600, 32 bits) from A and B (800x600, 32 bits).
+// Draws one frame onto the target (800x600, 32 bits) from A and B (800x600, 32 bits). At a display scale above
+// 1 the three pictures are at device resolution (their device pixel ratio set to the scale, all three the
+// same): the rectangles are scaled, the pixels copied as they are.
 void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target);
 
 }  // namespace app

@@ -72,11 +72,22 @@ void Transitions::SetTransition(int fromTag, int toTag, ui::ImageControl& image)
     play(effect, a, b, image);
 }
 
-void Transitions::play(int effect, const QImage& a, const QImage& b, ui::ImageControl& image) {
+void Transitions::play(int effect, const QImage& pictureA, const QImage& pictureB, ui::ImageControl& image) {
     m_lastEffect = effect;
+    // At a display scale above 1 the frames are drawn at device resolution from the pictures scaled once, so a
+    // frame is shown without being scaled again.
+    const qreal scale = image.devicePixelRatioF();
+    auto atScale = [scale](const QImage& p) {
+        if (scale == 1.0 || p.devicePixelRatio() == scale) return p;
+        QImage d = p.scaled((QSizeF(p.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+        d.setDevicePixelRatio(scale);
+        return d;
+    };
+    const QImage a = atScale(pictureA), b = atScale(pictureB);
     // The frames are drawn over what the target shows (the screen's background); an empty target starts as A.
     const QImage& shown = image.picture();
-    image.showOwn(shown.size() == a.size() ? shown.convertToFormat(QImage::Format_RGB32) : a);
+    image.showOwn(shown.size() == pictureA.size() ? atScale(shown.convertToFormat(QImage::Format_RGB32)) : a);
     QImage& canvas = image.canvas();
     const auto frames = transitionFrames(effect);
     auto due = std::chrono::steady_clock::now();

@@ -39,7 +39,8 @@ public:
     // Nothing at all while the option is off; otherwise effect 0..6 drawn at random from A = the picture of
     // fromTag to B = the picture of toTag into image. A tag without a picture plays nothing.
     void SetTransition(int fromTag, int toTag, ui::ImageControl& image);
-    // One given effect between two pictures (each drawn into an 800x600 picture at 0,0).
+    // One given effect between two pictures (each drawn into an 800x600 picture at 0,0), drawn at the target's
+    // display scale.
     void play(int effect, const QImage& a, const QImage& b, ui::ImageControl& image);
 
     // The time each frame is held; zero shows the frames back to back.

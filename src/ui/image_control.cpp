@@ -53,21 +53,32 @@ void ImageControl::paintEvent(QPaintEvent* event) {
         QPaintEngine* engine = p.paintEngine();
         QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
         const QTransform t = p.deviceTransform();
-        if (device && device->devType() == QInternal::Image && t.type() <= QTransform::TxTranslate) {
+        const qreal scale = devicePixelRatioF();
+        // The backing store at the display's scale: a translation and that scale, nothing else.
+        const bool plain = t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), scale) && qFuzzyCompare(t.m22(), scale);
+        if (device && device->devType() == QInternal::Image && plain) {
             auto* target = static_cast<QImage*>(device);
             const QImage::Format f = target->format();
-            if (target->devicePixelRatio() == 1.0 &&
-                (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)) {
+            if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
                 // The region is what Qt lets this control paint (opaque widgets above it are taken out).
                 const QPoint at(qRound(t.dx()), qRound(t.dy()));
+                const QRect whole(QPoint(0, 0), (QSizeF(size()) * scale).toSize());
                 p.end();
-                for (const QRect& r : event->region()) m_hook(*target, at, r & rect());
+                for (const QRect& r : event->region())
+                    m_hook(*target, at, t.mapRect(QRectF(r & rect())).toAlignedRect().translated(-at) & whole, scale);
                 return;
             }
         }
-        QImage& c = canvas();
-        for (const QRect& r : event->region()) m_hook(c, QPoint(0, 0), r & rect());
-        p.drawImage(0, 0, c);
+        const QSize deviceSize = (QSizeF(size()) * scale).toSize();
+        if (m_picture.size() != deviceSize) {
+            m_picture = QImage(deviceSize, QImage::Format_RGB32);
+            m_picture.fill(Qt::black);
+        }
+        if (m_source.isEmpty()) m_source = QStringLiteral("own");
+        for (const QRect& r : event->region())
+            m_hook(m_picture, QPoint(0, 0), QRectF(QRectF(r & rect()).topLeft() * scale, QSizeF((r & rect()).size()) * scale)
+                                               .toAlignedRect() & m_picture.rect(), scale);
+        p.drawImage(QRectF(rect()), m_picture);
         return;
     }
     if (m_picture.isNull()) return;

@@ -35,12 +35,13 @@ public:
     void setStretch(bool on) { m_stretch = on; }
     // The control always shows an opaque picture covering it: what lies under it is not painted.
     void setOpaque(bool on) { setAttribute(Qt::WA_OpaquePaintEvent, on); }
-    // A picture the control composes at paint time, every pixel of `area` (control coordinates) into target with
-    // the control's top left at `at`. Where the window paints into a plain 32-bit picture (its backing store),
-    // the hook writes there directly: a picture redrawn at every tick is then not copied once more. Elsewhere
-    // (a grab, a scaled screen) it draws into the control's picture, which is then painted as usual. Makes
-    // the control opaque; an empty hook ends it.
-    using PaintHook = std::function<void(QImage& target, QPoint at, const QRect& area)>;
+    // A picture the control composes at paint time, every pixel of `area` into target with the control's top
+    // left at `at`; both in the target's device pixels, `scale` device pixels to a pixel of the control (the
+    // display's scale). Where the window paints into a plain 32-bit picture (its backing store), at scale 1 or
+    // any other, the hook writes there directly: a picture redrawn at every tick is then neither copied once
+    // more nor scaled. Elsewhere (a grab, a rotated painter) it draws into the control's picture at device
+    // resolution, which is then painted as usual. Makes the control opaque; an empty hook ends it.
+    using PaintHook = std::function<void(QImage& target, QPoint at, const QRect& area, qreal scale)>;
     void setPaintHook(PaintHook hook);
 
 protected:

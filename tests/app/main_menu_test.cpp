@@ -26,13 +26,18 @@ protected:
 
 TEST_F(MainMenu, PanoramaWrapsWithoutASeam) {
     // The window ending just past the strip's start continues with the strip's end, pixel for pixel.
-    const QImage strip = menu->LoadPicture("S001").convertToFormat(QImage::Format_RGB32);
+    // (In the display's device pixels: at a scale above 1 the strip is the picture scaled once.)
+    const qreal scale = menu->devicePixelRatioF();
+    QImage strip = menu->LoadPicture("S001").convertToFormat(QImage::Format_RGB32);
+    if (scale != 1.0)
+        strip = strip.scaled(qRound(strip.width() * scale), qRound(strip.height() * scale), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     const QImage window = menu->stripWindow(300);  // columns 5663..6162 then 0..299
-    const int W = strip.width();
-    for (int y : {0, 200, 399}) {
-        EXPECT_EQ(window.pixel(499, y), strip.pixel(W - 1, y));
-        EXPECT_EQ(window.pixel(500, y), strip.pixel(0, y));
-        EXPECT_EQ(window.pixel(799, y), strip.pixel(299, y));
+    const int W = strip.width(), seam = window.width() - qRound(300 * scale);
+    for (int y : {0, window.height() / 2, window.height() - 1}) {
+        EXPECT_EQ(window.pixel(seam - 1, y), strip.pixel(W - 1, y));
+        EXPECT_EQ(window.pixel(seam, y), strip.pixel(0, y));
+        EXPECT_EQ(window.pixel(window.width() - 1, y), strip.pixel(qRound(300 * scale) - 1, y));
     }
     // Stepping through the wrap keeps the offset inside the strip and moves 2 pixels a step.
     for (int i = 0; i < 2900; ++i) {
@@ -45,9 +50,12 @@ TEST_F(MainMenu, PanoramaWrapsWithoutASeam) {
 
 TEST_F(MainMenu, PanoramaIsPaintedIntoTheWindowAsTheBlendOfItsStep) {
     // The layer is composed straight into the window's pixels: what the screen shows there is the blend of the
-    // step's window, for the offset the step drew (a grab of the window reads them back).
+    // step's window, for the offset the step drew (a grab of the window reads them back). At a display scale
+    // above 1 (this suite also runs with QT_SCALE_FACTOR) the pixels are the device-resolution blend: pictures
+    // scaled once, nothing scaled at the step.
+    const qreal scale = menu->devicePixelRatioF();
     const Panorama reference(menu->LoadPicture("S001"), menu->LoadPicture("S100"),
-                             menu->LoadPicture("S098").copy(layout::TMainForm::DIBImage1));
+                             menu->LoadPicture("S098").copy(layout::TMainForm::DIBImage1), scale);
     timer(3, "MoveTmr")->stop();  // the steps are taken here; a real tick between step and grab moves it on
     for (int step = 0; step < 2; ++step) {
         const int offset = menu->stripOffset() - 2;
@@ -56,13 +64,20 @@ TEST_F(MainMenu, PanoramaIsPaintedIntoTheWindowAsTheBlendOfItsStep) {
         QApplication::processEvents();
         const QImage shown = menu->window()->screen()->grabWindow(menu->window()->winId()).toImage()
                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_NEAR(shown.devicePixelRatio(), scale, 1e-9);
         QImage expected;
         reference.draw(offset, expected);
-        const QPoint at = control(3, "DIBImage1")->mapTo(menu->window(), QPoint(0, 0));
+        const QPoint at = (QPointF(control(3, "DIBImage1")->mapTo(menu->window(), QPoint(0, 0))) * scale).toPoint();
+        // (The offscreen display grabs no more than its own size: at a scale above 1 the layer's right part.)
+        int compared = 0;
         for (int y = 0; y < expected.height(); y += 7)
-            for (int x = 0; x < expected.width(); x += 5)
+            for (int x = 0; x < expected.width(); x += 5) {
+                if (!shown.rect().contains(at + QPoint(x, y))) continue;
                 ASSERT_EQ(shown.pixel(at + QPoint(x, y)), expected.pixel(x, y))
                     << "step " << step << " at " << x << "," << y;
+                ++compared;
+            }
+        ASSERT_GT(compared, expected.width() * expected.height() / 35 / 2);
     }
 }
 

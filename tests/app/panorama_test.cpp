@@ -118,5 +118,35 @@ TEST(Panorama, ComposeWritesExactlyItsAreaAndOnlyTheMovingRegionEverChanges) {
     }
 }
 
+TEST(Panorama, AtADisplayScaleTheLayerIsTheBlendOfThePicturesScaledOnce) {
+    // Device pixels: the layer is scale times the pictures, a step of 2 moves 2 × scale device columns, and
+    // every composed pixel is the blend of the scaled strip's window over the scaled background.
+    const QImage strip = noise(97, 6, 1), back = noise(40, 6, 2), mask = maskOf(0, 40, 6);
+    for (qreal scale : {1.5, 2.0, 3.5}) {
+        const Panorama p(strip, mask, back, scale);
+        const QSize device(qRound(40 * scale), qRound(6 * scale));
+        ASSERT_EQ(p.size(), device) << scale;
+        const QImage s = strip.scaled(qRound(97 * scale), device.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage b = back.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage m = mask.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage out;
+        for (int offset : {97, 41, 3}) {
+            p.draw(offset, out);
+            const int d = qRound(offset * scale), W = s.width();
+            for (int y = 0; y < device.height(); ++y)
+                for (int x = 0; x < device.width(); ++x) {
+                    const QRgb sp = s.pixel(((d - device.width() + x) % W + W) % W, y);
+                    ASSERT_EQ(out.pixel(x, y), blendOf(sp, b.pixel(x, y), qBlue(m.pixel(x, y))))
+                        << "scale " << scale << " offset " << offset << " at " << x << "," << y;
+                }
+        }
+        // What a widget updates covers the moving region's device pixels.
+        for (const QRect& r : p.movingRegion()) {
+            const QRectF logical(r.x() / scale, r.y() / scale, r.width() / scale, r.height() / scale);
+            ASSERT_TRUE(p.logicalMovingRegion().contains(logical.toAlignedRect())) << scale;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -104,6 +104,43 @@ INSTANTIATE_TEST_SUITE_P(
                "_" + std::to_string(c.ty);
     });
 
+TEST(TransitionFrames, AtADisplayScaleTheFramesAreTheSameGeometryInDevicePixels) {
+    // The pictures at device resolution (each pixel still telling its source, by nearest scaling): every
+    // effect ends with B, and a middle frame shows at (x, y) × scale what the unscaled frame shows at (x, y),
+    // within one source pixel, at all but the rounded edges of its rectangles.
+    const Frames plain;
+    for (qreal scale : {1.5, 2.0}) {
+        auto device = [scale](const QImage& i) {
+            QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            d.setDevicePixelRatio(scale);
+            return d;
+        };
+        const QImage a = device(plain.a), b = device(plain.b);
+        for (int e = 0; e < kTransitionEffects; ++e) {
+            const auto frames = transitionFrames(e);
+            const std::size_t middle = frames.size() / 2;
+            QImage target = a.copy();
+            for (std::size_t k = 0; k < frames.size(); ++k) {
+                drawTransitionFrame(frames[k], a, b, target);
+                if (k != middle) continue;
+                const QImage expected = plain.run(e, static_cast<int>(middle));
+                int points = 0, same = 0;
+                for (int y = 3; y < 600; y += 37)
+                    for (int x = 3; x < 800; x += 41) {
+                        const Origin want = originOf(expected.pixel(x, y));
+                        const Origin got = originOf(target.pixel(qRound(x * scale), qRound(y * scale)));
+                        ++points;
+                        same += got.source == want.source &&
+                                (want.source == Source::Black || (std::abs(got.x - want.x) <= 1 && std::abs(got.y - want.y) <= 1));
+                    }
+                EXPECT_GE(same * 100, points * 97) << "scale " << scale << " effect " << e;
+            }
+            EXPECT_EQ(target.size(), b.size());
+            EXPECT_EQ(target, b) << "scale " << scale << " effect " << e;
+        }
+    }
+}
+
 TEST(TransitionFrames, FallingBandsCoverEachPlaceWithItsOwnBandLast) {
     // Copies left behind by a falling band are covered by the later bands: after the 15 bands every band's
     // last draw at its place is that band.
@@ -124,7 +161,14 @@ protected:
             last = img.copy();
         };
     }
-    QImage picture(const char* name) { return screen(3)->LoadPicture(name).convertToFormat(QImage::Format_RGB32); }
+    // A picture as the last frame shows it: at a display scale above 1, scaled once to device resolution.
+    QImage picture(const char* name) {
+        const QImage p = screen(3)->LoadPicture(name).convertToFormat(QImage::Format_RGB32);
+        const qreal scale = screen(3)->devicePixelRatioF();
+        if (scale == 1.0) return p;
+        return p.scaled((QSizeF(p.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    }
     int frames = 0;
     QImage last;
 };
