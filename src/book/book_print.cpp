@@ -1,8 +1,5 @@
 #include "book/book_print.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 #include "book/glossary_terms.h"
 #include "content/maker.h"
 #include "readers/title_print_text.h"
@@ -94,15 +91,6 @@ readers::PrintLayout bookPrintLayout(const std::vector<int>& doaas, const PartCh
         }
     }
     return out;
-}
-
-bool printLayout(const readers::PrintLayout& layout, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setPen(Qt::black);
-    readers::renderPages(layout.pages(), painter, [&printer] { return printer.newPage(); });
-    painter.end();
-    return true;
 }
 
 }  // namespace book

@@ -37,7 +37,7 @@ TEST_F(ExportPanelTest, CtrlSThenEnterSavesTheCurrentSupplication) {
     key(Qt::Key_S, Qt::ControlModifier);
     key(Qt::Key_Return);
     EXPECT_EQ(dialogs->asked, QStringList{"save"});
-    EXPECT_EQ(dialogs->saveTitle, "Save Files (Zerbin)");
+    EXPECT_EQ(dialogs->lastSave.title, "Save Files (Zerbin)");
     const QByteArray file = readFile(m_dir.filePath("doaa.txt"));
     ASSERT_FALSE(file.isEmpty());
     EXPECT_TRUE(file.startsWith(QByteArray::fromStdString(readers::saveArabicProductLine() + "\r\n")));
