@@ -3,12 +3,16 @@
 // demo title to a PDF file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPrinter>
 
 #include "book/book_save.h"
 #include "book/export_panel.h"
 #include "reader_fixture.h"
+#include "readers/text_export.h"
 #include "readers/title_save_text.h"
 #include "text/export.h"
 #include "ui/dialogs.h"
@@ -132,6 +136,49 @@ TEST_F(ExportPanelTest, WithoutAPrinterTheGoButtonAsksForOne) {
     dialogs->confirmPrint = false;
     key(Qt::Key_Return);
     EXPECT_EQ(dialogs->asked, (QStringList{"print", "print"}));
+}
+
+// Every print to a file asks for its file: a second print offers the last one (with the dialog's question
+// before replacing it) instead of writing over it unasked; a cancelled second print leaves both files.
+TEST_F(ExportPanelTest, EveryPrintToAFileAsksForItsFile) {
+    startScripted();
+    QPrinter& printer = reader()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    const QString first = m_dir.filePath("first.pdf");
+    const QString second = m_dir.filePath("second.pdf");
+    dialogs->pdfPath = first;
+    key(Qt::Key_P, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    const QByteArray firstPdf = readFile(first);
+    ASSERT_TRUE(firstPdf.startsWith("%PDF"));
+    dialogs->pdfPath = second;
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked, (QStringList{"print", "print"}));
+    EXPECT_TRUE(readFile(second).startsWith("%PDF"));
+    EXPECT_EQ(readFile(first), firstPdf);
+    dialogs->confirmPrint = false;
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked.size(), 3);
+    EXPECT_EQ(readFile(first), firstPdf);
+}
+
+// The save dialog: the file types and suffix of the text files, the documents folder the first time, the
+// folder of the last saved file afterwards.
+TEST_F(ExportPanelTest, TheSaveDialogOpensInDocumentsThenInTheLastFolder) {
+    startScripted({{101, {"\xC8\xC8\xC8"}}});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("kept")));
+    dialogs->nextSavePath = m_dir.filePath("kept/doaa");
+    key(Qt::Key_S, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->lastSaveFolder, start);
+    EXPECT_EQ(dialogs->lastSave.defaultSuffix, "txt");
+    EXPECT_EQ(dialogs->lastSave.filters, readers::textFileFilters());
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("kept/doaa.txt")));
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->lastSaveFolder, m_dir.filePath("kept"));
 }
 
 }  // namespace
