@@ -98,6 +98,7 @@ PrintLayout titlePrintLayout(const std::vector<std::string>& lines, int pageHeig
         op.align = english ? PrintAlign::Left : PrintAlign::Right;
         op.x = english ? m : pageWidth - m;
         op.y = h * row;
+        op.rowHeight = h;
         layout.add(op);
         ++row;
         ++onPage;
