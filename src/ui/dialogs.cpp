@@ -94,8 +94,12 @@ void ScriptedDialogs::chooseColor(QWidget*, const QColor&, std::function<void(QC
     asked << "color";
     done(nextColor);
 }
-void ScriptedDialogs::printerSetup(QWidget*, QPrinter&, std::function<void(bool)> done) {
+void ScriptedDialogs::printerSetup(QWidget*, QPrinter& printer, std::function<void(bool)> done) {
     asked << "printerSetup";
+    if (confirmPrint && !pdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    }
     done(confirmPrint);
 }
 void ScriptedDialogs::print(QWidget*, QPrinter& printer, std::function<void(bool)> done) {

@@ -63,7 +63,7 @@ public:
     QStringList asked;  // "color", "printerSetup", "print", "save", "message: ..."
     SaveRequest lastSave;     // what the last save dialog was given
     QString lastSaveFolder;   // the folder it opened in
-    QString pdfPath;    // when set, a confirmed print goes to this PDF file
+    QString pdfPath;    // when set, a confirmed print or printer set-up chooses this PDF file
 
     void chooseColor(QWidget*, const QColor&, std::function<void(QColor)> done) override;
     void printerSetup(QWidget*, QPrinter&, std::function<void(bool)> done) override;
