@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -29,13 +31,19 @@ public:
         // where no printer is installed), its properties and the paper. Its range and copies apply to no print.
         auto* d = new QPrintDialog(&printer, parent);
         d->setWindowTitle(QStringLiteral("Printer Setup"));
-        d->setOptions(QAbstractPrintDialog::PrintToFile);
+        d->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        // Choosing prints nothing: its button says so.
+        if (auto* buttons = d->findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("&OK"));
         d->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(d, &QDialog::finished, d, [done](int result) { done(result == QDialog::Accepted); });
         d->open();
     }
     void print(QWidget* parent, QPrinter& printer, std::function<void(bool)> done) override {
         auto* d = new QPrintDialog(&printer, parent);
+        // The printouts are printed whole: no page range or selection to offer.
+        d->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
         d->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(d, &QDialog::finished, d, [done](int result) { done(result == QDialog::Accepted); });
         d->open();
