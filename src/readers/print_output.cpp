@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "content/safe_write.h"
+#include "readers/pdf_text_layer.h"
 #include "ui/dialogs.h"
 
 namespace readers {
@@ -35,7 +36,7 @@ QString printPdf(const std::vector<PrintPage>& pages, QPrinter& printer) {
         drawAll(pages, painter, [&pdf] { return pdf.newPage(); });
         if (!painter.end()) return QStringLiteral("The PDF file \"%1\" could not be finished.").arg(path);
     }
-    const content::WriteResult r = content::writeFileSafely(path, buffer.data());
+    const content::WriteResult r = content::writeFileSafely(path, withArabicTextLayer(buffer.data()));
     return r.ok ? QString() : r.error;
 }
 

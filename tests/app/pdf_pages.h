@@ -1,6 +1,7 @@
 #pragma once
 // Printed PDF pages as a person sees them: rendered by poppler's pdftoppm into grey pictures, so tests can ask
-// where ink fell (outside the printable area, across the boundary of two rows). Tests skip where pdftoppm is
+// where ink fell (outside the printable area, across the boundary of two rows), and read by pdftotext for
+// what a viewer copies and searches. Tests skip where pdftoppm is
 // missing (scripts/install-deps installs poppler-utils).
 #include <QImage>
 #include <QProcess>
@@ -24,6 +25,17 @@ inline QImage renderPdfPage(const QString& pdf, int page, int dpi) {
 }
 
 inline bool inked(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 160; }
+
+// The text of page `page` as poppler reads it (right-to-left runs in reading order), without the direction
+// marks it puts around them.
+inline QString pdfPageText(const QString& pdf, int page) {
+    QProcess p;
+    p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (char16_t mark = 0x202A; mark <= 0x202E; ++mark) text.remove(QChar(mark));
+    return text;
+}
 
 // Inked pixels outside `area` (in the picture's pixels).
 inline int inkOutside(const QImage& img, const QRect& area) {

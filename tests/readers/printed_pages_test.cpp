@@ -1,10 +1,12 @@
 // The printouts of both topic readers as pages: printed to a PDF file through the print panel, rendered with
 // pdftoppm and looked at. No ink falls outside the printable area, the first page of the about-the-maker
-// printout holds its 33 lines whole (the last one included), and no line reaches across into the next row.
+// printout holds its 33 lines whole (the last one included), no line reaches across into the next row, and
+// the PDF's text reads as Arabic.
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include "app/options_form.h"
+#include "content/maker.h"
 #include "pdf_pages.h"
 #include "title_fixture.h"
 #include "ui/dialogs.h"
@@ -73,6 +75,14 @@ TEST_P(PrintedPages, InkStaysInThePrintableAreaAndInsideItsRows) {
     int ink = 0;
     for (int y = lastTop + 1; y < qRound(lastTop + h); ++y) ink += app::test::inkOnRow(page, y, x0, x1);
     EXPECT_GT(ink, 0) << "the page's last line is missing";
+
+    // The text layer reads as Arabic: the banner's label, then the producer's name, in reading order (where the
+    // colon and space between them go is the reader's bidi choice).
+    const QString text = app::test::pdfPageText(pdf, 1);
+    const qsizetype label = text.indexOf(QString::fromStdU32String(U"إنتاج"));
+    const qsizetype producer = text.indexOf(QString::fromStdU32String(std::u32string(content::maker::kPublisherArabic)));
+    EXPECT_GE(label, 0) << text.left(400).toStdString();
+    EXPECT_GT(producer, label) << text.left(400).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, PrintedPages,
