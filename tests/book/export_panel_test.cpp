@@ -11,6 +11,7 @@
 
 #include "book/book_save.h"
 #include "book/export_panel.h"
+#include "pdf_pages.h"
 #include "reader_fixture.h"
 #include "readers/text_export.h"
 #include "readers/title_save_text.h"
@@ -115,6 +116,13 @@ TEST_F(ExportPanelTest, PrintsTheDemoTitleToAPdfFile) {
     // Supplication 2's text starts a page of its own.
     EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
     if (qEnvironmentVariableIsSet("ZERBIN_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("ZERBIN_KEEP_PDF"));
+    if (!app::test::havePdftoppm()) return;
+    // The first page as printed: no ink past the printable area, and its text reads as the book's Arabic.
+    const QImage page = app::test::renderPdfPage(path, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    const QRect printable = printer.pageLayout().paintRect(QPageLayout::Point).toAlignedRect().adjusted(-1, -1, 1, 1);
+    EXPECT_EQ(app::test::inkOutside(page, printable), 0);
+    EXPECT_TRUE(app::test::pdfPageText(path, 1).contains(QString::fromStdU32String(U"صحيفة أدعية زربين")));
 }
 
 // Without a usable printer the go button offers the print dialog (where a PDF file can be chosen) instead of a
