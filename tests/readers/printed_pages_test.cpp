@@ -8,6 +8,7 @@
 #include "app/options_form.h"
 #include "content/maker.h"
 #include "pdf_pages.h"
+#include "readers/pdf_text_layer.h"
 #include "title_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/input.h"
@@ -88,6 +89,16 @@ TEST_P(PrintedPages, InkStaysInThePrintableAreaAndInsideItsRows) {
 INSTANTIATE_TEST_SUITE_P(Readers, PrintedPages,
                          ::testing::Values(PrintCase{"AboutTheMaker", 20, 0, 33}, PrintCase{"Sayings", 5, 2, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the text-layer rewrite does not recognise it hands back untouched: no PDF, a PDF cut short, a PDF
+// without the glyph fonts.
+TEST(PdfTextLayer, AnythingItDoesNotRecogniseComesBackUnchanged) {
+    const QByteArray cases[] = {QByteArray(), QByteArray("plain text"),
+                                QByteArray("%PDF-1.4\n1 0 obj\n<< /ToUnicode 2 0 R /BaseFont /TolvaneTahoma-Regular >>\n"),
+                                QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\nxref\n0 2\n0000000000 65535 f \n"
+                                           "0000000009 00000 n \ntrailer\n<< /Size 2 >>\nstartxref\n31\n%%EOF\n")};
+    for (const QByteArray& pdf : cases) EXPECT_EQ(withArabicTextLayer(pdf), pdf) << pdf.toStdString();
+}
 
 }  // namespace
 }  // namespace readers
