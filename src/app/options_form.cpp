@@ -1,7 +1,6 @@
 #include "app/options_form.h"
 
 #include <QPainter>
-#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 
@@ -151,10 +150,8 @@ void TOptionsForm::swatchClick(std::size_t i) {
 void TOptionsForm::PrinterSettingsImgClick() {
     // The printer set-up chooses the printer itself (or a PDF file, the one choice where none is installed);
     // every print panel prints on what is chosen here.
-    QPrinter& p = printer();
-    if (p.outputFileName().isEmpty())
-        p.setOutputFileName(QDir(context().dialogs->saveFolder()).filePath(QStringLiteral("Zerbin.pdf")));
-    context().dialogs->printerSetup(this, p, [](bool) {});
+    ui::offerPdfFile(printer(), *context().dialogs);
+    context().dialogs->printerSetup(this, printer(), [](bool) {});
 }
 
 QPrinter& TOptionsForm::printer() {

@@ -172,7 +172,7 @@ void ExportPanel::print() {
     }
     ui::Dialogs* dialogs = m_form.dialogs();
     if (!dialogs) return;
-    readers::offerPdfFile(printer, *dialogs);
+    ui::offerPdfFile(printer, *dialogs);
     dialogs->print(&m_form, printer, [this](bool ok) {
         if (ok) printNow();
     });
@@ -197,7 +197,7 @@ void ExportPanel::printNow() {
 
 void ExportPanel::PrintSettingLblClick() {
     if (ui::Dialogs* dialogs = m_form.dialogs()) {
-        readers::offerPdfFile(m_form.printer(), *dialogs);
+        ui::offerPdfFile(m_form.printer(), *dialogs);
         dialogs->print(&m_form, m_form.printer(), [](bool) {});
     }
 }

@@ -1,14 +1,12 @@
 #include "readers/print_output.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
 #include "content/safe_write.h"
 #include "readers/pdf_text_layer.h"
-#include "ui/dialogs.h"
 
 namespace readers {
 
@@ -45,11 +43,6 @@ QString printPdf(const std::vector<PrintPage>& pages, QPrinter& printer) {
 bool printNeedsDialog(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat) return true;
     return !printer.isValid() || printer.printerName().isEmpty();
-}
-
-void offerPdfFile(QPrinter& printer, const ui::Dialogs& dialogs) {
-    if (printer.outputFileName().isEmpty())
-        printer.setOutputFileName(QDir(dialogs.saveFolder()).filePath(QStringLiteral("Zerbin.pdf")));
 }
 
 QString printPages(const std::vector<PrintPage>& pages, QPrinter& printer) {

@@ -23,9 +23,6 @@ namespace readers {
 // Whether a print on this printer needs the print dialog first: a PDF file to name, or no usable printer.
 bool printNeedsDialog(const QPrinter& printer);
 
-// Offers a PDF file in the save dialogs' folder when the printer has none yet.
-void offerPdfFile(QPrinter& printer, const ui::Dialogs& dialogs);
-
 // Draws the pages on the printer; an empty string when done, else the sentence for the user.
 QString printPages(const std::vector<PrintPage>& pages, QPrinter& printer);
 

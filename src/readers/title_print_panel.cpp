@@ -98,7 +98,7 @@ void TitlePrintPanel::hideImages() {
 }
 
 void TitlePrintPanel::PrintSettingLblClick() {
-    readers::offerPdfFile(printer(), *m_screen.context().dialogs);
+    ui::offerPdfFile(printer(), *m_screen.context().dialogs);
     m_screen.context().dialogs->printerSetup(&m_screen, printer(), [](bool) {});
 }
 
@@ -110,7 +110,7 @@ void TitlePrintPanel::GoPrintLblClick() {
     const TitlePrintInput input = m_input();
     const PrintLayout layout =
         titlePrintLayout(titlePrintLines(input), page.height(), page.width(), input.english, m_geometry);
-    offerPdfFile(p, *m_screen.context().dialogs);
+    ui::offerPdfFile(p, *m_screen.context().dialogs);
     m_screen.context().dialogs->print(&m_screen, p, [&p, layout](bool ok) {
         if (!ok) return;
         const QString error = printPages(layout.pages(), p);

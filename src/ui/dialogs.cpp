@@ -96,6 +96,11 @@ void Dialogs::rememberSaveFolder(const QString& chosenPath) {
     if (!chosenPath.isEmpty()) m_lastSaveFolder = QFileInfo(chosenPath).absolutePath();
 }
 
+void offerPdfFile(QPrinter& printer, const Dialogs& dialogs) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QDir(dialogs.saveFolder()).filePath(QStringLiteral("Zerbin.pdf")));
+}
+
 std::unique_ptr<Dialogs> platformDialogs() { return std::make_unique<PlatformDialogs>(); }
 
 void ScriptedDialogs::chooseColor(QWidget*, const QColor&, std::function<void(QColor)> done) {

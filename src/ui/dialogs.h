@@ -51,6 +51,11 @@ private:
     QString m_lastSaveFolder;
 };
 
+// Before a print dialog: a printer that prints to a PDF file without a name yet (as where no printer is
+// installed) is offered one in the save dialogs' folder. A printer of the system is left as it is (naming a file
+// would turn it into PDF output).
+void offerPdfFile(QPrinter& printer, const Dialogs& dialogs);
+
 // The desktop's own dialogs.
 std::unique_ptr<Dialogs> platformDialogs();
 

@@ -171,6 +171,22 @@ TEST_F(ExportPanelTest, EveryPrintToAFileAsksForItsFile) {
     EXPECT_EQ(readFile(first), firstPdf);
 }
 
+// Before the print dialog a PDF output without a name is offered one in the save folder; a printer of the system
+// is left as it is (a file name would turn it into PDF output).
+TEST_F(ExportPanelTest, OnlyAPdfOutputIsOfferedAFile) {
+    startScripted();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    ui::offerPdfFile(pdf, *dialogs);
+    EXPECT_EQ(QFileInfo(pdf.outputFileName()).absolutePath(), dialogs->saveFolder());
+    QPrinter native(QPrinter::HighResolution);
+    native.setOutputFormat(QPrinter::NativeFormat);
+    if (native.outputFormat() != QPrinter::NativeFormat) GTEST_SKIP() << "no printer installed to stay native";
+    ui::offerPdfFile(native, *dialogs);
+    EXPECT_EQ(native.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_TRUE(native.outputFileName().isEmpty());
+}
+
 // The save dialog: the file types and suffix of the text files, the documents folder the first time, the
 // folder of the last saved file afterwards.
 TEST_F(ExportPanelTest, TheSaveDialogOpensInDocumentsThenInTheLastFolder) {
