@@ -85,7 +85,7 @@ TOptionsForm::TOptionsForm(AppContext& context) : TitleScreen(context, 23, L::Cl
     PrinterSettingsImg->onMouseDown = [this](ui::Control&, const ui::MouseArgs& a) {
         if (a.button == Qt::LeftButton) PrinterSettingsImg->showFrame(PrinterSettingsImageList, 1);
     };
-    PrinterSettingsImg->onClick = [this](ui::Control&) { this->context().dialogs->printerSetup(this, printer(), [](bool) {}); };
+    PrinterSettingsImg->onClick = [this](ui::Control&) { PrinterSettingsImgClick(); };
     CancelImg->onMouseMove = [this](ui::Control&, const ui::MouseArgs&) { buttonHover(CancelImg, 0); };
     CancelImg->onMouseDown = [this](ui::Control&, const ui::MouseArgs& a) {
         if (a.button == Qt::LeftButton) CancelImg->showFrame(OkCancelImageList, 1);
@@ -145,6 +145,13 @@ void TOptionsForm::swatchClick(std::size_t i) {
     context().dialogs->chooseColor(this, m_swatches[i].color, [this, i](QColor c) {
         if (c.isValid()) setColor(i, c);
     });
+}
+
+void TOptionsForm::PrinterSettingsImgClick() {
+    // The printer set-up chooses the printer itself (or a PDF file, the one choice where none is installed);
+    // every print panel prints on what is chosen here.
+    ui::offerPdfFile(printer(), *context().dialogs);
+    context().dialogs->printerSetup(this, printer(), [](bool) {});
 }
 
 QPrinter& TOptionsForm::printer() {

@@ -34,6 +34,8 @@ public:
     QColor MostalahColor() const { return color(TextColor::Mostalah); }
     // The printer chosen in the printer set-up, used by every print panel (made on first use).
     QPrinter& printer();
+    // Opens the printer set-up: the platform's print dialog on its choice of printer.
+    void PrinterSettingsImgClick();
 
     // The switches as the radio marks show them.
     bool transitionsShownOn() const { return Radio1Img->hasPicture(); }

@@ -1,8 +1,5 @@
 #include "book/book_print.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 #include "book/glossary_terms.h"
 #include "content/maker.h"
 #include "readers/title_print_text.h"
@@ -35,8 +32,9 @@ readers::PrintLayout bookPrintLayout(const std::vector<int>& doaas, const PartCh
     const int t = pageHeight / 17;
     const int right = pageWidth - m;
     readers::PrintLayout out;
+    // Text rows are t high, header, commentary and English rows u.
     auto put = [&](const readers::PrintFont& f, const std::string& s, readers::PrintAlign a, int x, int y) {
-        if (!s.empty()) out.add({f, s, a, x, y});
+        if (!s.empty()) out.add({f, s, a, x, y, f == kTextFont ? t : u});
     };
     put(kHeaderFont, readers::printGlyphProductLine(), readers::PrintAlign::Right, right, u);
     // The two Latin rows: the glyph font's ASCII range holds marks where Latin small letters would be.
@@ -94,15 +92,6 @@ readers::PrintLayout bookPrintLayout(const std::vector<int>& doaas, const PartCh
         }
     }
     return out;
-}
-
-bool printLayout(const readers::PrintLayout& layout, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setPen(Qt::black);
-    readers::renderPages(layout.pages(), painter, [&printer] { return printer.newPage(); });
-    painter.end();
-    return true;
 }
 
 }  // namespace book

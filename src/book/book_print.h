@@ -13,8 +13,6 @@
 #include "book/book_save.h"
 #include "readers/print_layout.h"
 
-class QPrinter;
-
 namespace book {
 
 struct PrintSource {
@@ -33,8 +31,5 @@ std::string printCommentaryCaption(int which);
 
 readers::PrintLayout bookPrintLayout(const std::vector<int>& doaas, const PartChecks& parts, const PrintSource& src,
                                      int pageWidth, int pageHeight);
-
-// Prints the layout on the printer (a PDF file when the printer is set to one); false when it cannot begin.
-bool printLayout(const readers::PrintLayout& layout, QPrinter& printer);
 
 }  // namespace book

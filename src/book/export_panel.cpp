@@ -1,6 +1,5 @@
 #include "book/export_panel.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPrinter>
 
@@ -12,6 +11,7 @@
 #include "book/layout/zerbin_search_panels_layout.h"
 #include "book/zerbin_form.h"
 #include "content/line_file.h"
+#include "readers/print_output.h"
 #include "readers/text_export.h"
 #include "ui/glyph_text.h"
 
@@ -151,34 +151,31 @@ void ExportPanel::GoLblClick() {
 void ExportPanel::save() {
     ui::Dialogs* dialogs = m_form.dialogs();
     if (!dialogs) return;
-    dialogs->saveFile(&m_form, QStringLiteral("Save Files (Zerbin)"), QString(), "Windows Arabic Text Files (*.txt);;All Files (*.*)", [this](QString path) {
-        if (path.isEmpty()) return;
-        // The default extension, as the save dialog adds it.
-        if (QFileInfo(path).suffix().isEmpty()) path += ".txt";
+    readers::saveTextFile(*dialogs, &m_form, [this] {
         SaveSource src;
         src.read = [this](content::BookFile k, int d) { return readPart(k, d); };
         src.titles = m_form.titleLines();
         src.textWidth = glyphMeasure(ui::kOthmaniGlyphs, 32);
         src.commentaryWidth = glyphMeasure(ui::kTahomaGlyphs, 16);
-        const readers::ExportResult r = readers::writeExportFile(path, bookSaveLines(chosenSupplications(), m_checks, src));
-        if (!r.ok) m_form.dialogs()->message(&m_form, r.error);
-    });
+        return bookSaveLines(chosenSupplications(), m_checks, src);
+    }, [this](const QString& error) { m_form.dialogs()->message(&m_form, error); });
 }
 
 void ExportPanel::print() {
     QPrinter& printer = m_form.printer();
-    // No printer set up (none installed: Qt then falls back to PDF output without a file): the print dialog
-    // lets the reader choose one, or a PDF file, instead of a print that cannot start.
-    const bool ready = printer.outputFormat() == QPrinter::NativeFormat ? printer.isValid()
-                                                                         : !printer.outputFileName().isEmpty();
-    if (!ready) {
-        if (ui::Dialogs* dialogs = m_form.dialogs())
-            dialogs->print(&m_form, printer, [this](bool ok) {
-                if (ok) printNow();
-            });
+    // A print to a file asks for its file every time (the dialog offers the last one and asks before replacing
+    // it); with no usable printer the dialog lets the reader choose one, or a PDF file, instead of a print that
+    // cannot start. A printer of the system prints at once, as set up.
+    if (!readers::printNeedsDialog(printer)) {
+        printNow();
         return;
     }
-    printNow();
+    ui::Dialogs* dialogs = m_form.dialogs();
+    if (!dialogs) return;
+    ui::offerPdfFile(printer, *dialogs);
+    dialogs->print(&m_form, printer, [this](bool ok) {
+        if (ok) printNow();
+    });
 }
 
 void ExportPanel::printNow() {
@@ -194,12 +191,15 @@ void ExportPanel::printNow() {
         });
     };
     const auto layout = bookPrintLayout(chosenSupplications(), m_checks, src, page.width(), page.height());
-    if (!printLayout(layout, printer) && m_form.dialogs())
-        m_form.dialogs()->message(&m_form, QStringLiteral("The printer could not start printing."));
+    const QString error = readers::printPages(layout.pages(), printer);
+    if (!error.isEmpty() && m_form.dialogs()) m_form.dialogs()->message(&m_form, error);
 }
 
 void ExportPanel::PrintSettingLblClick() {
-    if (ui::Dialogs* dialogs = m_form.dialogs()) dialogs->print(&m_form, m_form.printer(), [](bool) {});
+    if (ui::Dialogs* dialogs = m_form.dialogs()) {
+        ui::offerPdfFile(m_form.printer(), *dialogs);
+        dialogs->print(&m_form, m_form.printer(), [](bool) {});
+    }
 }
 
 }  // namespace book

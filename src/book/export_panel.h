@@ -1,8 +1,9 @@
 #pragma once
 // book::ExportPanel: the save panel (List5Pnl) and the print panel (List6Pnl) of the reader. Both choose the
 // supplications (this one, a chosen set, all) and the parts (text, three commentaries, English); save writes
-// a Windows Arabic text file through the save dialog, print prints on the options' printer (whose dialog,
-// behind the set-up button, also offers printing to a PDF file).
+// a Windows Arabic text file through the save dialog (readers/text_export.h), print prints on the options'
+// printer at once, or, when that printer is a PDF file or none is usable, after the print dialog has named the
+// file (readers/print_output.h).
 
 #include <array>
 

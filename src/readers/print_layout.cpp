@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 
 #include "ui/glyph_text.h"
 
@@ -16,6 +19,41 @@ void PrintLayout::newPage() { m_pages.emplace_back(); }
 
 namespace {
 
+QFont fontOf(const PrintFont& f) {
+    QFont font(f.family);
+    font.setPointSize(f.points);
+    font.setKerning(false);
+    return font;
+}
+
+// The font's ink extents in em: its head table's yMax and -yMin over unitsPerEm, which cover every glyph it
+// holds; the nominal ascent and descent where the table cannot be read.
+struct InkExtent {
+    double ascent = 0;
+    double descent = 0;
+};
+
+InkExtent inkExtent(const QFont& font) {
+    static QHash<QString, InkExtent> cache;
+    if (auto it = cache.constFind(font.family()); it != cache.constEnd()) return *it;
+    InkExtent e;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head");
+    auto be16 = [&head](int at) {
+        return static_cast<qint16>((static_cast<quint8>(head[at]) << 8) | static_cast<quint8>(head[at + 1]));
+    };
+    if (head.size() >= 54 && be16(18) > 0) {
+        const double upem = static_cast<quint16>(be16(18));
+        e = {be16(42) / upem, -be16(38) / upem};
+    } else {
+        const QFontMetricsF m(font);
+        const double em = m.height() > 0 ? font.pointSizeF() * 96.0 / 72.0 : 1.0;
+        e = {m.ascent() / em, m.descent() / em};
+    }
+    cache.insert(font.family(), e);
+    return e;
+}
+
 QString opText(const PrintOp& op) {
     const QByteArray bytes(op.text.data(), static_cast<qsizetype>(op.text.size()));
     return op.font.glyphs ? ui::glyphString(bytes) : QString::fromLatin1(bytes);
@@ -23,20 +61,29 @@ QString opText(const PrintOp& op) {
 
 }  // namespace
 
+int baselineOf(const PrintOp& op, const QPainter& painter) {
+    const QFont font = fontOf(op.font);
+    const InkExtent ink = inkExtent(font);
+    // The em on this device: points at the device's resolution.
+    const double em = op.font.points * painter.device()->logicalDpiY() / 72.0;
+    const double ascent = ink.ascent * em;
+    const double descent = ink.descent * em;
+    if (op.rowHeight <= 0) return op.y + qRound(ascent);
+    return op.y + qRound((op.rowHeight + ascent - descent) / 2.0);
+}
+
 void renderPages(const std::vector<PrintPage>& pages, QPainter& painter, const std::function<bool()>& newPage) {
     bool first = true;
     for (const PrintPage& page : pages) {
         if (!first && !newPage()) return;
         first = false;
         for (const PrintOp& op : page.ops) {
-            QFont font(op.font.family);
-            font.setPointSize(op.font.points);
-            font.setKerning(false);
+            const QFont font = fontOf(op.font);
             painter.setFont(font);
             const QFontMetrics metrics(font, painter.device());
             const QString s = opText(op);
             const int left = op.align == PrintAlign::Right ? op.x - metrics.horizontalAdvance(s) : op.x;
-            painter.drawText(left, op.y + metrics.ascent(), s);
+            painter.drawText(left, baselineOf(op, painter), s);
         }
     }
 }

@@ -4,7 +4,11 @@
 // a PDF writer or a recording device.
 //
 // Coordinates: y is the top of the row; a Left operation starts at x, a Right operation ends at x (its left
-// edge is x minus the text's width in the operation's font on the target device).
+// edge is x minus the text's width in the operation's font on the target device). The text stands in its row
+// by the font's real ink extents (the tallest and deepest glyph the font holds, not its nominal line box, which
+// the glyph fonts make far taller for their stacked marks): centred in the row when the row's height is
+// known, so rows of different fonts are evenly spaced and no line reaches past its row; else its tallest glyph
+// touches the row's top.
 
 #include <QString>
 
@@ -31,6 +35,7 @@ struct PrintOp {
     PrintAlign align = PrintAlign::Left;
     int x = 0;
     int y = 0;
+    int rowHeight = 0;  // 0: not known
     bool operator==(const PrintOp&) const = default;
 };
 
@@ -49,6 +54,9 @@ public:
 private:
     std::vector<PrintPage> m_pages;
 };
+
+// Where the baseline of an operation's text lies, on the painter's device.
+int baselineOf(const PrintOp& op, const QPainter& painter);
 
 // Draws the pages on an active painter; `newPage` is called between pages (QPrinter::newPage or the like)
 // and may return false to stop (the device refused a page).

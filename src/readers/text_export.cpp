@@ -1,10 +1,17 @@
 #include "readers/text_export.h"
 
-#include <QSaveFile>
+#include "content/safe_write.h"
+#include "ui/dialogs.h"
 
 namespace readers {
 
-QByteArray exportBytes(std::vector<std::string> lines) {
+QStringList textFileFilters() {
+    return {QStringLiteral("Windows Arabic Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+}
+
+TextFileType textFileTypeOfFilter(int) { return TextFileType::WindowsArabic; }
+
+QByteArray exportBytes(std::vector<std::string> lines, TextFileType) {
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     QByteArray out;
     for (const std::string& line : lines) {
@@ -14,21 +21,22 @@ QByteArray exportBytes(std::vector<std::string> lines) {
     return out;
 }
 
-ExportResult writeExportFile(const QString& path, const std::vector<std::string>& lines) {
-    const QByteArray bytes = exportBytes(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, QStringLiteral("The file \"%1\" cannot be written: %2").arg(path, file.errorString())};
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {false, QStringLiteral("The file \"%1\" could not be written completely: %2").arg(path, why)};
-    }
-    if (!file.commit()) {
-        return {false, QStringLiteral("The file \"%1\" could not be saved: %2").arg(path, file.errorString())};
-    }
-    return {true, {}};
+ExportResult writeExportFile(const QString& path, const std::vector<std::string>& lines, TextFileType type) {
+    const content::WriteResult r = content::writeFileSafely(path, exportBytes(lines, type));
+    return {r.ok, r.error};
+}
+
+void saveTextFile(ui::Dialogs& dialogs, QWidget* parent, std::function<std::vector<std::string>()> lines,
+                  std::function<void(const QString&)> report) {
+    ui::SaveRequest request;
+    request.title = QStringLiteral("Save Files (Zerbin)");
+    request.filters = textFileFilters();
+    request.defaultSuffix = QStringLiteral("txt");
+    dialogs.saveFile(parent, request, [lines = std::move(lines), report = std::move(report)](const ui::SaveChoice& c) {
+        if (c.path.isEmpty()) return;
+        const ExportResult r = writeExportFile(c.path, lines(), textFileTypeOfFilter(c.filterIndex));
+        if (!r.ok && report) report(r.error);
+    });
 }
 
 }  // namespace readers

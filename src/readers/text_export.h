@@ -1,13 +1,23 @@
 #pragma once
-// Writing exported text files: lines of code page 1256 bytes (already converted), each followed by CR LF.
-// A final empty line is dropped. The file is written through QSaveFile, so a failed write never leaves a
-// half-written file behind and an existing file is only replaced once the new one is complete.
+// Writing exported text files. The save panels of the book and of the topic readers build their lines (code
+// page 1256 bytes, already converted) and hand them here with the file type the user chose in the save dialog;
+// this is the one place that knows the file types the dialogs offer and how each is encoded. Every line is
+// followed by CR LF and a final empty line is dropped. The file is written through content::writeFileSafely:
+// complete, or the old file left as it was and a sentence naming the file and the reason.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QWidget;
+
+namespace ui {
+class Dialogs;
+}
 
 namespace readers {
 
@@ -16,10 +26,24 @@ struct ExportResult {
     QString error;  // a sentence for the user when ok is false
 };
 
-// The file's bytes: every line followed by "\r\n", without a final empty line.
-QByteArray exportBytes(std::vector<std::string> lines);
+// The file types of the save dialogs, in the order they are offered (the first is chosen at first).
+enum class TextFileType { WindowsArabic };
 
-// Writes the lines to `path` atomically.
-ExportResult writeExportFile(const QString& path, const std::vector<std::string>& lines);
+// The dialog's filters, one per type and then "All Files" (which writes the first type).
+QStringList textFileFilters();
+TextFileType textFileTypeOfFilter(int filterIndex);
+
+// The file's bytes: every line followed by "\r\n", without a final empty line, in the type's encoding.
+QByteArray exportBytes(std::vector<std::string> lines, TextFileType type = TextFileType::WindowsArabic);
+
+// Writes the lines to `path` safely.
+ExportResult writeExportFile(const QString& path, const std::vector<std::string>& lines,
+                             TextFileType type = TextFileType::WindowsArabic);
+
+// The save of both readers: the save dialog ("Save Files (Zerbin)", the types above, ".txt" added to a name
+// typed without an extension before the dialog checks it), then the lines written to the chosen file; a
+// failure is reported through `report`. A cancelled dialog does nothing. `lines` is asked after the dialog.
+void saveTextFile(ui::Dialogs& dialogs, QWidget* parent, std::function<std::vector<std::string>()> lines,
+                  std::function<void(const QString&)> report);
 
 }  // namespace readers

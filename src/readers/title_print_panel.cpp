@@ -1,12 +1,12 @@
 #include "readers/title_print_panel.h"
 
-#include <QPainter>
 #include <QPrinter>
 
 #include "app/options_form.h"
 #include "app/title_screen.h"
 #include "readers/layout/title_panels_layout.h"
 #include "readers/panel_looks.h"
+#include "readers/print_output.h"
 #include "ui/error_report.h"
 
 namespace readers {
@@ -102,25 +102,23 @@ void TitlePrintPanel::hideImages() {
 }
 
 void TitlePrintPanel::PrintSettingLblClick() {
+    ui::offerPdfFile(printer(), *m_screen.context().dialogs);
     m_screen.context().dialogs->printerSetup(&m_screen, printer(), [](bool) {});
 }
 
 void TitlePrintPanel::GoPrintLblClick() {
     QPrinter& p = printer();
-    // The page is measured before the dialog, so its choices count from the next printout on.
-    const QRect page = p.pageLayout().fullRectPixels(p.resolution());
+    // The page is measured before the dialog, so its choices count from the next printout on. The printable
+    // area is the page: every line stays where the printer can put ink.
+    const QRect page = p.pageLayout().paintRectPixels(p.resolution());
     const TitlePrintInput input = m_input();
     const PrintLayout layout =
         titlePrintLayout(titlePrintLines(input), page.height(), page.width(), input.english, m_geometry);
+    ui::offerPdfFile(p, *m_screen.context().dialogs);
     m_screen.context().dialogs->print(&m_screen, p, [&p, layout](bool ok) {
         if (!ok) return;
-        QPainter painter;
-        if (!painter.begin(&p)) {
-            ui::reportError(QObject::tr("The printer cannot be used."));
-            return;
-        }
-        renderPages(layout.pages(), painter, [&p] { return p.newPage(); });
-        painter.end();
+        const QString error = printPages(layout.pages(), p);
+        if (!error.isEmpty()) ui::reportError(error);
     });
 }
 

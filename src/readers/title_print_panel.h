@@ -1,8 +1,8 @@
 #pragma once
 // readers::TitlePrintPanel: the print panel of a topic reader (PrintPnl): this title or all titles, print now,
-// printer set-up, close, dragged by its background. Printing takes the page size before the print dialog,
-// builds the lines (title_print_text.h) and draws them on the options' printer; a cancelled dialog prints
-// nothing.
+// printer set-up, close, dragged by its background. Printing takes the printable area before the print dialog,
+// builds the lines (title_print_text.h) and draws them on the options' printer (print_output.h: a PDF file is
+// complete or reported); a cancelled dialog prints nothing.
 
 #include <QRect>
 

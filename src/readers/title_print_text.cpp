@@ -3,10 +3,14 @@
 #include <QByteArray>
 
 #include "content/maker.h"
+#include "text/glyph_table.h"
 #include "text/unicode_text.h"
 #include "ui/glyph_text.h"
 
 namespace readers {
+
+const std::string kPrintHeaderStart(1, static_cast<char>(text::code::quoteOpen));
+const std::string kPrintHeaderEnd(1, static_cast<char>(text::code::quoteClose));
 
 namespace {
 
@@ -21,15 +25,16 @@ std::string trimmed(const std::string& s) { return QByteArray::fromStdString(s).
 std::string header(const TitlePrintInput& in, int k) {
     const std::string title =
         k >= 1 && k <= static_cast<int>(in.titles.size()) ? in.titles[static_cast<std::size_t>(k - 1)].toStdString() : std::string();
-    return "b" + title + " / " + in.section.toStdString() + "a";
+    return kPrintHeaderEnd + title + " / " + in.section.toStdString() + kPrintHeaderStart;
 }
 
 }  // namespace
 
 std::string printGlyphProductLine() {
-    // Display order runs right to left: the producer stands on the left, the product on the right.
+    // Display order runs right to left: the producer stands on the left, the product on the right. The label
+    // and the producer's name are one run of text, so the label is read first, a space before the name.
     const std::string product = glyphs(content::maker::kProductArabic);
-    const std::string producer = glyphs(U"إنتاج: ") + glyphs(content::maker::kPublisherArabic);
+    const std::string producer = glyphs(std::u32string(U"إنتاج: ") + std::u32string(content::maker::kPublisherArabic));
     const std::size_t used = product.size() + producer.size();
     const std::size_t gap = used < 91 ? 91 - used : 1;
     return producer + std::string(gap, ' ') + product;
@@ -93,6 +98,7 @@ PrintLayout titlePrintLayout(const std::vector<std::string>& lines, int pageHeig
         op.align = english ? PrintAlign::Left : PrintAlign::Right;
         op.x = english ? m : pageWidth - m;
         op.y = h * row;
+        op.rowHeight = h;
         layout.add(op);
         ++row;
         ++onPage;

@@ -1,8 +1,8 @@
 #pragma once
 // What a topic reader prints: the banner (a glyph product line in Arabic mode, then the English product,
-// address and rule lines), the printed title header ("b" + title + " / " + section + "a", glyph text in display
-// order), the chosen title, all titles or the English page; and the page geometry that puts the lines on
-// pages (line height H div 33, margin P div 10).
+// address and rule lines), the printed title header (end marker + title + " / " + section + start marker, glyph
+// text in display order), the chosen title, all titles or the English page; and the page geometry that puts the
+// lines on pages (line height H div 33, margin P div 10).
 
 #include <QByteArray>
 
@@ -12,6 +12,11 @@
 #include "readers/print_layout.h"
 
 namespace readers {
+
+// The marker characters of the printed title header: the glyph font's quotation marks, so the header reads
+// «section / title» like the saved one. ("a" and "b" are vowel marks in this glyph font.)
+extern const std::string kPrintHeaderStart;  // the rightmost byte, where reading starts
+extern const std::string kPrintHeaderEnd;    // the leftmost byte
 
 // Glyph text, 91 bytes.
 std::string printGlyphProductLine();

@@ -1,7 +1,5 @@
 #include "readers/title_save_panel.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 
 #include "app/title_screen.h"
@@ -14,10 +12,6 @@
 namespace readers {
 
 namespace P = layout::TitlePanels;
-
-QString withTextExtension(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + ".txt" : path;
-}
 
 TitleSavePanel::TitleSavePanel(app::TitleScreen& screen, const QRect& where, std::function<TitleSaveInput()> input)
     : m_screen(screen), m_input(std::move(input)) {
@@ -96,17 +90,13 @@ void TitleSavePanel::hideImages() {
 }
 
 void TitleSavePanel::GoSaveLblClick() {
-    const QString filter = QStringLiteral("Windows Arabic Text Files (*.txt);;All Files (*)");
-    m_screen.context().dialogs->saveFile(&m_screen, QStringLiteral("Save Files (Zerbin)"), QDir::homePath(), filter, [this](const QString& chosen) {
-        if (chosen.isEmpty()) return;
-        const QFont font = ui::titleFont(ui::kTahomaGlyphs, 16);
-        const QFontMetrics metrics(font);
+    saveTextFile(*m_screen.context().dialogs, &m_screen, [this] {
+        const QFontMetrics metrics(ui::titleFont(ui::kTahomaGlyphs, 16));
         const auto measure = [&metrics](std::string_view s) {
             return metrics.horizontalAdvance(ui::glyphString(QByteArray(s.data(), static_cast<qsizetype>(s.size()))));
         };
-        const ExportResult r = writeExportFile(withTextExtension(chosen), titleSaveLines(m_input(), measure));
-        if (!r.ok) ui::reportError(r.error);
-    });
+        return titleSaveLines(m_input(), measure);
+    }, [](const QString& error) { ui::reportError(error); });
 }
 
 }  // namespace readers

@@ -1,7 +1,7 @@
 #pragma once
 // readers::TitleSavePanel: the save panel of a topic reader (SavePnl): this title or all titles, save now,
 // close, dragged by its background. Saving asks for a file, builds the lines (title_save_text.h) and writes
-// them atomically; a cancelled dialog does nothing.
+// them safely (text_export.h); a cancelled dialog does nothing.
 
 #include <QRect>
 
@@ -50,8 +50,5 @@ private:
     ui::ImageList m_buttons{"ButtonsImageList", QSize(93, 27)};
     PanelDrag m_drag;
 };
-
-// A name typed without an extension gets ".txt".
-QString withTextExtension(const QString& path);
 
 }  // namespace readers

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "book/book_print.h"
+#include "readers/print_output.h"
 #include "readers/title_print_text.h"
 #include "text/convert3.h"
 
@@ -142,8 +143,9 @@ TEST(BookPrint, PrintsToAPdfFile) {
     printer.setOutputFileName(path);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const auto s = source({{{BookFile::Text, 1}, lines(20)}, {{BookFile::Text, 2}, lines(2)}});
-    ASSERT_TRUE(printLayout(bookPrintLayout({1, 2}, {true, false, false, false, false}, s, page.width(), page.height()),
-                            printer));
+    const QString error = readers::printPages(
+        bookPrintLayout({1, 2}, {true, false, false, false, false}, s, page.width(), page.height()).pages(), printer);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();

@@ -3,12 +3,17 @@
 // demo title to a PDF file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPrinter>
 
 #include "book/book_save.h"
 #include "book/export_panel.h"
+#include "pdf_pages.h"
 #include "reader_fixture.h"
+#include "readers/text_export.h"
 #include "readers/title_save_text.h"
 #include "text/export.h"
 #include "ui/dialogs.h"
@@ -37,7 +42,7 @@ TEST_F(ExportPanelTest, CtrlSThenEnterSavesTheCurrentSupplication) {
     key(Qt::Key_S, Qt::ControlModifier);
     key(Qt::Key_Return);
     EXPECT_EQ(dialogs->asked, QStringList{"save"});
-    EXPECT_EQ(dialogs->saveTitle, "Save Files (Zerbin)");
+    EXPECT_EQ(dialogs->lastSave.title, "Save Files (Zerbin)");
     const QByteArray file = readFile(m_dir.filePath("doaa.txt"));
     ASSERT_FALSE(file.isEmpty());
     EXPECT_TRUE(file.startsWith(QByteArray::fromStdString(readers::saveArabicProductLine() + "\r\n")));
@@ -111,6 +116,13 @@ TEST_F(ExportPanelTest, PrintsTheDemoTitleToAPdfFile) {
     // Supplication 2's text starts a page of its own.
     EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
     if (qEnvironmentVariableIsSet("ZERBIN_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("ZERBIN_KEEP_PDF"));
+    if (!app::test::havePdftoppm()) return;
+    // The first page as printed: no ink past the printable area, and its text reads as the book's Arabic.
+    const QImage page = app::test::renderPdfPage(path, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    const QRect printable = printer.pageLayout().paintRect(QPageLayout::Point).toAlignedRect().adjusted(-1, -1, 1, 1);
+    EXPECT_EQ(app::test::inkOutside(page, printable), 0);
+    EXPECT_TRUE(app::test::pdfPageText(path, 1).contains(QString::fromStdU32String(U"صحيفة أدعية زربين")));
 }
 
 // Without a usable printer the go button offers the print dialog (where a PDF file can be chosen) instead of a
@@ -132,6 +144,65 @@ TEST_F(ExportPanelTest, WithoutAPrinterTheGoButtonAsksForOne) {
     dialogs->confirmPrint = false;
     key(Qt::Key_Return);
     EXPECT_EQ(dialogs->asked, (QStringList{"print", "print"}));
+}
+
+// Every print to a file asks for its file: a second print offers the last one (with the dialog's question
+// before replacing it) instead of writing over it unasked; a cancelled second print leaves both files.
+TEST_F(ExportPanelTest, EveryPrintToAFileAsksForItsFile) {
+    startScripted();
+    QPrinter& printer = reader()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    const QString first = m_dir.filePath("first.pdf");
+    const QString second = m_dir.filePath("second.pdf");
+    dialogs->pdfPath = first;
+    key(Qt::Key_P, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    const QByteArray firstPdf = readFile(first);
+    ASSERT_TRUE(firstPdf.startsWith("%PDF"));
+    dialogs->pdfPath = second;
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked, (QStringList{"print", "print"}));
+    EXPECT_TRUE(readFile(second).startsWith("%PDF"));
+    EXPECT_EQ(readFile(first), firstPdf);
+    dialogs->confirmPrint = false;
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked.size(), 3);
+    EXPECT_EQ(readFile(first), firstPdf);
+}
+
+// Before the print dialog a PDF output without a name is offered one in the save folder; a printer of the system
+// is left as it is (a file name would turn it into PDF output).
+TEST_F(ExportPanelTest, OnlyAPdfOutputIsOfferedAFile) {
+    startScripted();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    ui::offerPdfFile(pdf, *dialogs);
+    EXPECT_EQ(QFileInfo(pdf.outputFileName()).absolutePath(), dialogs->saveFolder());
+    QPrinter native(QPrinter::HighResolution);
+    native.setOutputFormat(QPrinter::NativeFormat);
+    if (native.outputFormat() != QPrinter::NativeFormat) GTEST_SKIP() << "no printer installed to stay native";
+    ui::offerPdfFile(native, *dialogs);
+    EXPECT_EQ(native.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_TRUE(native.outputFileName().isEmpty());
+}
+
+// The save dialog: the file types and suffix of the text files, the documents folder the first time, the
+// folder of the last saved file afterwards.
+TEST_F(ExportPanelTest, TheSaveDialogOpensInDocumentsThenInTheLastFolder) {
+    startScripted({{101, {"\xC8\xC8\xC8"}}});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("kept")));
+    dialogs->nextSavePath = m_dir.filePath("kept/doaa");
+    key(Qt::Key_S, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->lastSaveFolder, start);
+    EXPECT_EQ(dialogs->lastSave.defaultSuffix, "txt");
+    EXPECT_EQ(dialogs->lastSave.filters, readers::textFileFilters());
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("kept/doaa.txt")));
+    key(Qt::Key_Return);
+    EXPECT_EQ(dialogs->lastSaveFolder, m_dir.filePath("kept"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // mode, 30 lines a page from row 2 (sayings) and 33 then 32 from the top (about the maker).
 #include <gtest/gtest.h>
 
+#include "content/maker.h"
 #include "readers/title_print_text.h"
+#include "text/glyph_table.h"
+#include "text/unicode_text.h"
 
 namespace readers {
 namespace {
@@ -15,6 +18,24 @@ TEST(PrintBanner, LinesHaveTheirFixedLengths) {
     EXPECT_EQ(makerPrintName().size(), 12u);
 }
 
+TEST(PrintBanner, TheGlyphLineReadsProductThenLabelThenProducer) {
+    const std::u32string read = text::glyphsToUnicode(printGlyphProductLine());
+    const std::u32string producer = std::u32string(U"إنتاج: ") + std::u32string(content::maker::kPublisherArabic);
+    EXPECT_EQ(read.substr(0, content::maker::kProductArabic.size()), content::maker::kProductArabic);
+    ASSERT_GE(read.size(), producer.size());
+    EXPECT_EQ(read.substr(read.size() - producer.size()), producer);
+}
+
+TEST(PrintLines, TheHeaderMarkersAreQuotationMarksNotVowelMarks) {
+    TitlePrintInput in;
+    in.titles = {text::glyphsFromUnicode(U"الصبر").c_str()};
+    in.titleNum = 1;
+    in.section = text::glyphsFromUnicode(U"الأخلاق").c_str();
+    const std::string header = titlePrintLines(in).at(4);
+    for (char c : header) EXPECT_FALSE(text::isMarkCode(static_cast<text::Byte>(c))) << int(static_cast<unsigned char>(c));
+    EXPECT_EQ(text::glyphsToUnicode(header), U"«الأخلاق / الصبر»");
+}
+
 TEST(PrintLines, ThisTitleInArabicHasTheGlyphBannerAndTheHeader) {
     TitlePrintInput in;
     in.titles = {"t1", "t2"};
@@ -22,7 +43,7 @@ TEST(PrintLines, ThisTitleInArabicHasTheGlyphBannerAndTheHeader) {
     in.section = "S";
     in.page = {"p1", "p2"};
     EXPECT_EQ(titlePrintLines(in), (std::vector<std::string>{printGlyphProductLine(), printEnglishProductLine(),
-                                                             printAddressLine(), printRuleLine(), "bt2 / Sa", "p1", "p2"}));
+                                                             printAddressLine(), printRuleLine(), kPrintHeaderEnd + "t2 / S" + kPrintHeaderStart, "p1", "p2"}));
 }
 
 TEST(PrintLines, EnglishHasNoGlyphLineUnlessAsked) {
@@ -46,7 +67,8 @@ TEST(PrintLines, AllTitlesTrimAndReplaceHeadersAndTerminators) {
     in.texts = {" - 1 $ ", " aa ", "#", "- 2 $", "bb", " #"};
     const auto lines = titlePrintLines(in);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
-              (std::vector<std::string>{"bt1 / Sa", "aa", "", "bt2 / Sa", "bb", ""}));
+              (std::vector<std::string>{kPrintHeaderEnd + "t1 / S" + kPrintHeaderStart, "aa", "",
+                                        kPrintHeaderEnd + "t2 / S" + kPrintHeaderStart, "bb", ""}));
 }
 
 struct PageCase {

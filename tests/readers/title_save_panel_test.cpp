@@ -153,5 +153,23 @@ TEST_F(SavePanel, PrintPanelPrintsToThePrinterAndClosesTheSavePanel) {
     EXPECT_GT(QFileInfo(out.filePath("print.pdf")).size(), 0);
 }
 
+// The printer set-up of the options chooses what every print panel prints on: here a PDF file, which the
+// sayings reader's print then writes (its print dialog offers that file).
+TEST_F(SavePanel, ThePrinterChosenInTheOptionsIsTheOneThePrintPanelUses) {
+    const QString chosen = out.filePath("chosen.pdf");
+    dialogs->pdfPath = chosen;
+    ctx().options->PrinterSettingsImgClick();
+    EXPECT_EQ(dialogs->asked, QStringList{"printerSetup"});
+    dialogs->pdfPath.clear();
+    openSayings(3);
+    choose(5, 2);
+    key(5, Qt::Key_P, Qt::ControlModifier);
+    ui::sendClick(control(5, "GoPrintLbl"), {5, 5});
+    EXPECT_EQ(dialogs->asked, (QStringList{"printerSetup", "print"}));
+    QFile pdf(chosen);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
 }  // namespace
 }  // namespace readers
