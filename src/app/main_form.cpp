@@ -96,7 +96,10 @@ void TMainForm::buildPanoramaLayer() {
     // The panorama keeps its own copy of the strip's pixels (laid out for its steps), and the hidden MoveImg
     // shows that copy: the decoded picture is neither cached nor kept beside it.
     const QImage back = LoadPicture("S098").copy(L::DIBImage1);
-    m_panorama = std::make_unique<Panorama>(context().pictures->transient("S001"), LoadPicture("S100"), back);
+    const QImage strip = LoadTransient("S001"), mask = LoadPicture("S100");
+    // Without one of its pictures (told already) the skyline stays still: the menu works without it.
+    if (back.isNull() || strip.isNull() || mask.isNull()) return;
+    m_panorama = std::make_unique<Panorama>(strip, mask, back);
     MoveImg->showPicture(m_panorama->strip(), "S001");
     // The layer is composed where it is painted (the window's backing store), from the offset of the last step.
     DIBImage1->setPaintHook([this](QImage& target, QPoint at, const QRect& area) {
@@ -111,7 +114,7 @@ void TMainForm::MoveTmrTimer() {
     m_stripOffset -= 2;
     m_drawnOffset = m_stripOffset;
     if (m_stripOffset <= 0) m_stripOffset = L::PanoramaWidth;
-    DIBImage1->update(m_panorama->movingRegion());
+    if (m_panorama) DIBImage1->update(m_panorama->movingRegion());
 }
 
 void TMainForm::FormShow() {

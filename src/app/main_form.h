@@ -31,7 +31,7 @@ public:
     void MoveTmrTimer();
     int stripOffset() const { return m_stripOffset; }
     // The window of the looped strip that ends at this offset (right edge in strip pixels), unblended.
-    QImage stripWindow(int offset) const { return m_panorama->window(offset); }
+    QImage stripWindow(int offset) const { return m_panorama ? m_panorama->window(offset) : QImage(); }
 
 protected:
     bool closesOnEsc() const override { return false; }

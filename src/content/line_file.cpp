@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "content/content_error.h"
+#include "content/regular_file.h"
 
 namespace content {
 
@@ -30,19 +31,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     return lines;
 }
 
-std::string readFileBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    // A directory opens as a stream on Linux and reads as nothing; it is not a content file.
-    if (std::filesystem::is_directory(path, ec))
-        throw ContentError(path.string(), "is a directory, not a file.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path.string(), std::string("cannot be opened (") + std::strerror(errno) + ").");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw ContentError(path.string(), "cannot be read.");
-    return bytes;
-}
+std::string readFileBytes(const std::filesystem::path& path) { return readRegularFile(path); }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
     return splitLines(readFileBytes(path));

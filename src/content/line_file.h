@@ -14,7 +14,7 @@
 namespace content {
 
 std::vector<std::string> splitLines(std::string_view bytes);
-// The whole file as bytes; ContentError when it cannot be read.
+// The whole file as bytes; ContentError when it cannot be read or is not a regular file (regular_file.h).
 std::string readFileBytes(const std::filesystem::path& path);
 std::vector<std::string> readLines(const std::filesystem::path& path);
 // The lines of a file, or nothing when it cannot be read (for checkers that report a missing file themselves).
