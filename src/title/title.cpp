@@ -18,6 +18,7 @@
 #include "book/zerbin_form.h"
 #include "content/app_dir.h"
 #include "content/cursor_loader.h"
+#include "content/regular_file.h"
 #include "games/album_form.h"
 #include "games/elmee_form.h"
 #include "games/guess_number_form.h"
@@ -35,6 +36,7 @@
 #include "readers/story_form.h"
 #include "readers/titles_form.h"
 #include "ui/after_first_paint.h"
+#include "ui/error_report.h"
 
 namespace app {
 
@@ -81,7 +83,14 @@ Title::~Title() {
 
 void Title::loadFonts() {
     for (const char* name : {"TolvaneT.ttf", "TOthmani.TTF", "TAHOMA.TTF"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString((m_context.state.AppDir / name).string()));
+        const auto file = m_context.state.AppDir / name;
+        // A missing font is passed over; anything else in its place is told, and never opened (Qt would wait
+        // on a FIFO for ever).
+        if (const auto problem = content::regularFileProblem(file)) {
+            if (*problem != "is missing.") ui::reportError(QString::fromStdString(file.string() + ": " + *problem));
+            continue;
+        }
+        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
         if (id >= 0) m_fontIds.push_back(id);  // a missing font is not fatal: the text falls back
     }
 }

@@ -1,8 +1,15 @@
 #include "content/line_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "content/content_error.h"
+#include "content/cursor_file.h"
+#include "content/picture_library.h"
+#include "content/regular_file.h"
 #include "content_test_util.h"
 
 namespace content {
@@ -47,16 +54,72 @@ TEST(ReadLines, ReadsAFileAsBytes) {
     EXPECT_EQ(readLines(p), (Lines{"\xc8\xd1", "English\xe9"}));
 }
 
-TEST(ReadLines, MissingFileAndDirectoryAreContentErrorsNamingThePath) {
+// Every reader of content files refuses what is not a regular file with a message saying what it is, and a
+// FIFO without a writer never blocks it.
+struct NotAContentFile {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& dir)> make;
+    const char* problem;
+};
+
+class NotAContentFileTest : public ::testing::TestWithParam<NotAContentFile> {};
+
+TEST_P(NotAContentFileTest, IsRefusedWithItsOwnMessageByTheLineFilePictureAndPointerReaders) {
     test::TempDir dir;
-    for (const auto& p : {dir.path() / "404.dat", dir.path()}) {
+    const std::filesystem::path p = GetParam().make(dir.path());
+    const std::string want = p.string() + ": " + GetParam().problem;
+    const std::function<void()> readers[] = {
+        [&] { readLines(p); },
+        [&] { PictureLibrary::fromFile(p); },
+        [&] { readCursorFile(p); },
+    };
+    for (const auto& read : readers) {
         try {
-            readLines(p);
+            read();
             ADD_FAILURE() << "no error for " << p;
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).substr(0, want.size()), want) << e.what();
         }
     }
+    EXPECT_EQ(regularFileProblem(p), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAContentFileTest,
+    ::testing::Values(
+        NotAContentFile{"Missing", [](const auto& d) { return d / "404.dat"; }, "is missing."},
+        NotAContentFile{"Directory", [](const auto& d) { return d; }, "is not a regular file (a directory)."},
+        NotAContentFile{"Fifo",
+                        [](const auto& d) {
+                            const auto p = d / "100.dat";
+                            ::mkfifo(p.c_str(), 0600);
+                            return p;
+                        },
+                        "is not a regular file (a FIFO)."},
+        NotAContentFile{"Device",
+                        [](const auto& d) {
+                            const auto p = d / "101.dat";
+                            std::filesystem::create_symlink("/dev/zero", p);
+                            return p;
+                        },
+                        "is not a regular file (a device)."},
+        NotAContentFile{"SymlinkLoop",
+                        [](const auto& d) {
+                            std::filesystem::create_symlink(d / "b.dat", d / "a.dat");
+                            std::filesystem::create_symlink(d / "a.dat", d / "b.dat");
+                            return d / "a.dat";
+                        },
+                        "is a loop of symbolic links."},
+        NotAContentFile{"MissingFolder", [](const auto& d) { return d / "Data" / "100.dat"; }, "is missing."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadLines, AFileTheUserMayNotReadIsNamedAsSuch) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    test::TempDir dir;
+    const auto p = dir.write("1.dat", "text");
+    std::filesystem::permissions(p, std::filesystem::perms::none);
+    EXPECT_EQ(regularFileProblem(p), "cannot be read (permission denied).");
+    EXPECT_THROW(readLines(p), ContentError);
 }
 
 } // namespace

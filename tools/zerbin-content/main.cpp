@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -102,12 +103,35 @@ int build(const fs::path& out, fs::path fonts, int jobs, bool force) {
     return 0;
 }
 
+// What lies in the title's folders and is not a readable regular file (a FIFO, a device, a broken or looping
+// link), where no part's checker has named it already: the title would refuse it, and it may be a file that
+// no part reads.
+void checkSpecialFiles(const fs::path& dir, zc::Problems& problems) {
+    const auto named = [&](const std::string& file) {
+        return std::any_of(problems.begin(), problems.end(), [&](const zc::Problem& p) { return p.file == file; });
+    };
+    for (const fs::path& folder : {dir, dir / "Data"}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path p = it->path();
+            std::error_code kind;
+            if (folder == dir && fs::is_directory(p, kind)) continue;  // Data/ itself, or a folder of the user's
+            std::string why = zc::fileProblem(p);
+            if (why.empty()) continue;
+            if (why == "missing") why = "is a broken symbolic link";
+            const std::string rel = p.lexically_relative(dir).generic_string();
+            if (!named(rel)) problems.push_back({rel, 0, why});
+        }
+    }
+}
+
 int check(const fs::path& dir) {
     zc::Problems problems;
     zc::checkPictures(dir, problems);
     zc::checkBook(dir, problems);
     zc::checkTexts(dir, problems);
     zc::checkMedia(dir, problems);
+    checkSpecialFiles(dir, problems);
     for (const auto& p : problems) {
         std::cout << p.file;
         if (p.line > 0) std::cout << ':' << p.line;

@@ -16,6 +16,7 @@
 #include "content/cursor_file.h"
 #include "content/cursor_writer.h"
 #include "content/jpeg_decoder.h"
+#include "content/line_file.h"
 #include "content/pe_resource_writer.h"
 #include "content/picture_library.h"
 #include "pictures/jpeg_encoder.h"
@@ -160,12 +161,13 @@ void checkPictures(const std::filesystem::path& title, const pictures::Manifest&
         report(kLibraryFile, QString::fromStdString(e.what()));
     }
     // The JPEG template and the title pointer are read at start-up.
-    QFile templ(QString::fromStdString((title / "0.jpg").string()));
-    if (!templ.open(QIODevice::ReadOnly)) {
-        report("0.jpg", QStringLiteral("the JPEG template is missing"));
+    const std::string templateProblem = fileProblem(title / "0.jpg");
+    if (!templateProblem.empty()) {
+        report("0.jpg", QString::fromStdString("the JPEG template " + templateProblem));
     } else {
         try {
-            content::decodeJpeg(templ.readAll(), "0.jpg");
+            const std::string bytes = content::readFileBytes(title / "0.jpg");
+            content::decodeJpeg(QByteArray(bytes.data(), qsizetype(bytes.size())), "0.jpg");
         } catch (const content::ContentError& e) {
             report("0.jpg", QString::fromStdString(e.what()));
         }

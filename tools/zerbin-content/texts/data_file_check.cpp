@@ -14,11 +14,14 @@ std::string byteHex(unsigned char b) {
 
 DataFileCheck::DataFileCheck(const std::filesystem::path& title, int number, Problems& problems)
     : m_name("Data/" + std::to_string(number) + ".dat"), m_problems(problems) {
-    if (auto lines = readLineFile(title / "Data" / (std::to_string(number) + ".dat"))) {
+    const auto file = title / "Data" / (std::to_string(number) + ".dat");
+    const std::string why = fileProblem(file);
+    auto lines = why.empty() ? readLineFile(file) : std::nullopt;
+    if (lines) {
         m_lines = std::move(*lines);
         m_present = true;
     } else {
-        problem(0, "missing");
+        problem(0, why.empty() ? "cannot be read" : why);
     }
 }
 
