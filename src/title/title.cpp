@@ -17,6 +17,7 @@
 #include "app/screen_table.h"
 #include "book/zerbin_form.h"
 #include "content/app_dir.h"
+#include "content/content_error.h"
 #include "content/cursor_loader.h"
 #include "content/regular_file.h"
 #include "games/album_form.h"
@@ -53,6 +54,19 @@ constexpr std::array kMadeAtStart{3, 7, 23};
 // the fonts are registered and the screens built.
 constexpr std::array<const char*, 8> kStartPictures{"S009", "S098", "S001", "S100", "S097", "S096", "S045", "S046"};
 
+// The installed copy when it is the title's own file, else the title's file itself; a copy that cannot be read
+// after all gives way to the title's file too.
+content::PictureLibrary openLibrary(const PictureInstall& install, const std::filesystem::path& titleLibrary) {
+    const auto source = install.source();
+    if (source != titleLibrary) {
+        try {
+            return content::PictureLibrary::fromFile(source);
+        } catch (const content::ContentError&) {
+        }
+    }
+    return content::PictureLibrary::fromFile(titleLibrary);
+}
+
 }  // namespace
 
 Title::Title(const TitleOptions& options) {
@@ -61,7 +75,7 @@ Title::Title(const TitleOptions& options) {
     c.media = std::make_unique<media::MediaFactory>(options.backend);
     const auto copy = options.pictureCopy.empty() ? PictureInstall::defaultCopyPath() : options.pictureCopy;
     c.install = std::make_unique<PictureInstall>(content::dataPath(c.state.AppDir, 496), copy);
-    c.library = std::make_unique<content::PictureLibrary>(content::PictureLibrary::fromFile(c.install->source()));
+    c.library = std::make_unique<content::PictureLibrary>(openLibrary(*c.install, content::dataPath(c.state.AppDir, 496)));
     c.pictures = std::make_unique<content::PictureCache>(*c.library);
     c.pictures->prefetch({kStartPictures.begin(), kStartPictures.end()});
     c.transitions = std::make_unique<Transitions>(c.state, *c.pictures, c.random);
