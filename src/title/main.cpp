@@ -118,7 +118,13 @@ int main(int argc, char** argv) {
         const int status = qapp.exec();
         return runner && runner->anyFailed() ? 1 : status;
     } catch (const std::exception& e) {
+        // Someone who started the title from the desktop has no terminal: the reason is shown in a window too.
         std::cerr << "zerbin: " << e.what() << '\n';
+        if (!driving) {
+            QMessageBox box(QMessageBox::Critical, "Zerbin", "The title cannot start.", QMessageBox::Ok);
+            box.setInformativeText(QString::fromStdString(e.what()));
+            box.exec();
+        }
         return 1;
     }
 }

@@ -56,15 +56,25 @@ constexpr std::array<const char*, 8> kStartPictures{"S009", "S098", "S001", "S10
 
 // The installed copy when it is the title's own file, else the title's file itself; a copy that cannot be read
 // after all gives way to the title's file too.
+// When neither serves, the error says where both were looked for and what was wrong with each.
 content::PictureLibrary openLibrary(const PictureInstall& install, const std::filesystem::path& titleLibrary) {
     const auto source = install.source();
+    std::string copyProblem;
     if (source != titleLibrary) {
         try {
             return content::PictureLibrary::fromFile(source);
-        } catch (const content::ContentError&) {
+        } catch (const content::ContentError& e) {
+            copyProblem = e.what();
         }
     }
-    return content::PictureLibrary::fromFile(titleLibrary);
+    try {
+        return content::PictureLibrary::fromFile(titleLibrary);
+    } catch (const content::ContentError& e) {
+        std::string message = "The title's pictures cannot be loaded. The picture library was looked for at " +
+                              titleLibrary.string() + ": " + e.what();
+        if (!copyProblem.empty()) message += " The installed copy did not serve either: " + copyProblem;
+        throw content::ContentError(message);
+    }
 }
 
 }  // namespace

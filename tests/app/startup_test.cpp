@@ -108,6 +108,26 @@ TEST(PictureInstall, TheTitleStartsFromItsOwnLibraryWhenTheInstalledCopyIsDamage
     EXPECT_TRUE(title.context().install->needed());
 }
 
+TEST(PictureInstall, WithoutAnyUsableLibraryTheStartUpErrorSaysWhereItLookedAndWhatWasWrong) {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::create_directories(root / "Data");
+    writeFile(root / "Data" / "496.dat", "garbage");
+    writeFile(root / "home" / "ZPic.dll", "garbage");
+    TitleOptions o;
+    o.dataDir = root;
+    o.backend = media::Backend::Fake;
+    o.pictureCopy = root / "home" / "ZPic.dll";
+    try {
+        Title title(o);
+        ADD_FAILURE() << "the title started without pictures";
+    } catch (const std::exception& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("looked for at " + (root / "Data" / "496.dat").string()), std::string::npos) << m;
+        EXPECT_NE(m.find("not a Windows module"), std::string::npos) << m;
+    }
+}
+
 using Screens = TitleFixture;
 
 TEST_F(Screens, OnlyTheIntroMenuAndOptionsAreMadeAtStartTheRestOnFirstUseOnce) {
