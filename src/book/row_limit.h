@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "content/line_file.h"
+
 namespace book {
 
-inline constexpr std::size_t kMaxRowBytes = 1024;
+inline constexpr std::size_t kMaxRowBytes = content::kMaxShownLineBytes;
 
 // The part of a stored (display-order) line a row is given: the whole line, or its last kMaxRowBytes bytes.
 inline std::string_view rowPart(std::string_view stored) {

@@ -13,6 +13,10 @@
 
 namespace content {
 
+// The longest line a reader gives one row of text: a row holds some hundred glyphs, so a longer line can only
+// come from a damaged or foreign file; readers cut it (and say so) rather than lay out what no one can see.
+inline constexpr std::size_t kMaxShownLineBytes = 1024;
+
 std::vector<std::string> splitLines(std::string_view bytes);
 // The whole file as bytes; ContentError when it cannot be read or is not a regular file (regular_file.h).
 std::string readFileBytes(const std::filesystem::path& path);

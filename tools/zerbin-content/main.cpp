@@ -3,7 +3,8 @@
 //   zerbin-content build OUT [--fonts DIR] [--jobs N] [--force]
 //       writes a complete title into OUT; skipped when OUT was built from the same sources by the same tool
 //   zerbin-content check DIR
-//       one line per problem ("file:line: message"), exit status 0 only when the title is clean
+//       one line per problem ("file:line: message"), exit status 0 only when the title is clean; "cost:" lines
+//       give what the title costs to run (picture sizes, line lengths and marks, media sizes)
 //   zerbin-content sheet DIR OUT.png
 //       a contact sheet of every picture of DIR's picture library
 
@@ -22,6 +23,7 @@
 
 #include "book/book.h"
 #include "build_context.h"
+#include "cost_check.h"
 #include "media/media.h"
 #include "pictures/pictures.h"
 #include "texts/texts.h"
@@ -131,6 +133,7 @@ int check(const fs::path& dir) {
     zc::checkBook(dir, problems);
     zc::checkTexts(dir, problems);
     zc::checkMedia(dir, problems);
+    zc::checkCosts(dir, problems, std::cout);
     checkSpecialFiles(dir, problems);
     for (const auto& p : problems) {
         std::cout << p.file;

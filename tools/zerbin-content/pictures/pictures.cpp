@@ -142,14 +142,19 @@ void checkPictures(const std::filesystem::path& title, const pictures::Manifest&
                 report(kLibraryFile, QStringLiteral("picture %1 (%2) is missing").arg(spec.name, spec.role));
                 continue;
             }
-            QImage img;
+            // The size from the header first: a picture of the wrong size is not decoded at all (it may be a
+            // small file that decodes to hundreds of megabytes).
+            QSize img;
             try {
-                img = library.picture(name);
+                img = content::jpegSize(library.bytes(name), "picture " + name + " of " + library.origin());
+                if (img == QSize(spec.width, spec.height)) {
+                    library.picture(name);
+                    continue;
+                }
             } catch (const content::ContentError& e) {
                 report(kLibraryFile, QString::fromStdString(e.what()));
                 continue;
             }
-            if (img.width() == spec.width && img.height() == spec.height) continue;
             QString expected = QStringLiteral("%1x%2").arg(spec.width).arg(spec.height);
             if (spec.isStrip())
                 expected += QStringLiteral(" (%1 frames of %2x%3)").arg(spec.frames).arg(spec.frameWidth).arg(spec.frameHeight);
