@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <system_error>
 
 #include "content/content_error.h"
@@ -34,7 +35,11 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 std::string readFileBytes(const std::filesystem::path& path) { return readRegularFile(path); }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
-    return splitLines(readFileBytes(path));
+    try {
+        return splitLines(readFileBytes(path));
+    } catch (const std::bad_alloc&) {
+        throw ContentError(path.string(), "is too large to be read: there is not enough memory for its lines.");
+    }
 }
 
 std::optional<std::vector<std::string>> tryReadLines(const std::filesystem::path& path) {

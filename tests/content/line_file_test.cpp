@@ -1,8 +1,12 @@
 #include "content/line_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <functional>
 
@@ -120,6 +124,34 @@ TEST(ReadLines, AFileTheUserMayNotReadIsNamedAsSuch) {
     std::filesystem::permissions(p, std::filesystem::perms::none);
     EXPECT_EQ(regularFileProblem(p), "cannot be read (permission denied).");
     EXPECT_THROW(readLines(p), ContentError);
+}
+
+// A file larger than the memory the process may take: the error names the file (the run is forked, with its
+// address space limited to a little more than it uses already).
+TEST(ReadLines, OutOfMemoryIsToldWithTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#else
+    test::TempDir dir;
+    const auto p = dir.path() / "100.dat";
+    { std::ofstream(p, std::ios::binary); }
+    std::filesystem::resize_file(p, 1ull << 30);  // sparse: a gigabyte on no disk
+    const auto readWithLittleMemory = [&p] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_AS, &r);
+        try {
+            readLines(p);
+        } catch (const ContentError& e) {
+            const std::string m = e.what();
+            std::_Exit(m.find(p.string()) != std::string::npos && m.find("memory") != std::string::npos ? 0 : 2);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(readWithLittleMemory(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 } // namespace
