@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "title/drive_runner.h"
 #include "title/scale.h"
@@ -88,12 +90,20 @@ int main(int argc, char** argv) {
     displayProbe.reset();
     media::useCNumericLocale();
     const bool driving = !args->drive.isEmpty();
-    ui::setErrorReporter([driving](const QString& message) {
-        std::cerr << "zerbin: " << message.toStdString() << '\n';
-        if (driving) return;  // a scenario never waits for a message box
-        auto* box = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok);
+    // A message box belongs to the backdrop, so that it stands above the full-screen title; what is told while
+    // the title is being made waits until the backdrop is there.
+    QPointer<QWidget> owner;
+    QStringList pending;
+    const auto showMessage = [&owner](const QString& message) {
+        auto* box = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok, owner);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
+    };
+    ui::setErrorReporter([driving, &owner, &pending, showMessage](const QString& message) {
+        std::cerr << "zerbin: " << message.toStdString() << '\n';
+        if (driving) return;  // a scenario never waits for a message box
+        if (!owner) pending << message;
+        else showMessage(message);
     });
 
     std::vector<app::DriveCommand> script;
@@ -114,6 +124,8 @@ int main(int argc, char** argv) {
         }
         QObject::connect(&title.backdrop(), &app::TBackForm::finished, &qapp, &QApplication::quit);
         title.start(args->title.window || driving);
+        owner = &title.backdrop();
+        for (const QString& message : std::exchange(pending, {})) showMessage(message);
         if (runner) runner->start();
         const int status = qapp.exec();
         return runner && runner->anyFailed() ? 1 : status;
