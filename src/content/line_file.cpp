@@ -35,8 +35,19 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 std::string readFileBytes(const std::filesystem::path& path) { return readRegularFile(path); }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxLineFileBytes)
+        throw ContentError(path.string(), "is larger than any text file of a title (" + std::to_string(size) +
+                                              " bytes, at most " + std::to_string(kMaxLineFileBytes) + "); it is not read.");
     try {
-        return splitLines(readFileBytes(path));
+        std::vector<std::string> lines = splitLines(readFileBytes(path));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].size() > kMaxLineBytes)
+                throw ContentError(path.string(), long(i) + 1,
+                                   "the line is longer than any line of a title (" + std::to_string(lines[i].size()) +
+                                       " bytes, at most " + std::to_string(kMaxLineBytes) + "); the file is not used.");
+        return lines;
     } catch (const std::bad_alloc&) {
         throw ContentError(path.string(), "is too large to be read: there is not enough memory for its lines.");
     }

@@ -129,6 +129,7 @@ TEST(ReadLines, AFileTheUserMayNotReadIsNamedAsSuch) {
 // A file larger than the memory the process may take: the error names the file (the run is forked, with its
 // address space limited to a little more than it uses already).
 TEST(ReadLines, OutOfMemoryIsToldWithTheFile) {
+    // (A line file that large is refused from its size already; every other content file is read whole.)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
 #else
@@ -143,7 +144,7 @@ TEST(ReadLines, OutOfMemoryIsToldWithTheFile) {
         const rlimit r{limit, limit};
         ::setrlimit(RLIMIT_AS, &r);
         try {
-            readLines(p);
+            readFileBytes(p);
         } catch (const ContentError& e) {
             const std::string m = e.what();
             std::_Exit(m.find(p.string()) != std::string::npos && m.find("memory") != std::string::npos ? 0 : 2);
@@ -152,6 +153,28 @@ TEST(ReadLines, OutOfMemoryIsToldWithTheFile) {
     };
     EXPECT_EXIT(readWithLittleMemory(), ::testing::ExitedWithCode(0), "");
 #endif
+}
+
+// A file or a line far beyond any title's is refused as damaged, naming the file (and the line), before the
+// screens spend seconds on it.
+TEST(ReadLines, AFileOrLineBeyondAnyTitlesIsRefused) {
+    test::TempDir dir;
+    const auto big = dir.path() / "386.dat";
+    { std::ofstream(big, std::ios::binary); }
+    std::filesystem::resize_file(big, kMaxLineFileBytes + 1);
+    const auto longLine = dir.write("486.dat", "short\r\n" + std::string(kMaxLineBytes + 1, 'a') + "\r\n");
+    const auto fine = dir.write("187.dat", std::string(kMaxLineBytes, 'a'));
+    for (const auto& [path, what] : {std::pair{big, std::string("larger than any text file")},
+                                     std::pair{longLine, std::string(", line 2: the line is longer")}}) {
+        try {
+            readLines(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(readLines(fine).size(), 1u);
 }
 
 } // namespace

@@ -49,9 +49,16 @@ void BookChecker::problem(int n, long line, const std::string& message) { m_prob
 
 std::optional<BookChecker::Lines> BookChecker::load(int n) {
     const std::string why = fileProblem(m_title / fileName(n));
-    auto lines = why.empty() ? content::tryReadLines(m_title / fileName(n)) : std::nullopt;
-    if (!lines) problem(n, 0, why.empty() ? "cannot be read" : why);
-    return lines;
+    if (!why.empty()) {
+        problem(n, 0, why);
+        return std::nullopt;
+    }
+    try {
+        return content::readLines(m_title / fileName(n));
+    } catch (const content::ContentError& e) {
+        problem(n, 0, e.what());
+        return std::nullopt;
+    }
 }
 
 int BookChecker::pages(int doaa) const {

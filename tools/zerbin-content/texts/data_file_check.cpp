@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/content_error.h"
 #include "text/normalize.h"
 #include "texts/font_measure.h"
 
@@ -16,12 +17,15 @@ DataFileCheck::DataFileCheck(const std::filesystem::path& title, int number, Pro
     : m_name("Data/" + std::to_string(number) + ".dat"), m_problems(problems) {
     const auto file = title / "Data" / (std::to_string(number) + ".dat");
     const std::string why = fileProblem(file);
-    auto lines = why.empty() ? readLineFile(file) : std::nullopt;
-    if (lines) {
-        m_lines = std::move(*lines);
+    if (!why.empty()) {
+        problem(0, why);
+        return;
+    }
+    try {
+        m_lines = content::readLines(file);
         m_present = true;
-    } else {
-        problem(0, why.empty() ? "cannot be read" : why);
+    } catch (const content::ContentError& e) {
+        problem(0, e.what());
     }
 }
 
