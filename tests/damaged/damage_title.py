@@ -39,6 +39,11 @@ PICTURE_DAMAGES = ["missing-all", "garbled-all", "bomb-all", "menu-missing", "me
 COPY_DAMAGES = ["damaged", "foreign", "half-copy", "full-disk"]
 OVERSIZE = 16 * 1024 * 1024
 MARKS = 20000
+# The largest line file and longest line the title reads (content/line_file.h); larger is refused as damaged.
+FILE_LIMIT, LINE_LIMIT = 2 * 1024 * 1024, 16 * 1024
+# Kinds that are line files: each is also tried at those limits.
+LINE_KINDS = {"book-text", "markers", "commentary", "english", "book-titles", "word-index", "subject-index",
+              "page-index", "glossary", "sayings-titles", "sayings-texts", "map-captions", "questions", "audio-list"}
 
 # kind: (files relative to the title, required). A required file the walk reads must be named in a message
 # when it is missing, and `zerbin-content check` must name it when it is missing or empty. The others may be
@@ -76,7 +81,8 @@ def damages_of(kind):
     if kind == "installed-copy":
         return COPY_DAMAGES
     extra = SPECIAL if kind in SPECIAL_KINDS else []
-    return DAMAGES + extra + (["marks"] if kind == "book-text" else [])
+    return (DAMAGES + extra + (["at-limits"] if kind in LINE_KINDS else []) +
+            (["marks"] if kind == "book-text" else []))
 
 # Damages zerbin-content check is known to pass over, with the reason; they are shown in the matrix and
 # reported, not failed.
@@ -148,7 +154,20 @@ def marked_line(original: bytes) -> bytes:
     return reading[::-1] + b"\r\n" + original
 
 
+def at_limits(seed: str) -> bytes:
+    """A text file as large as a title's may be, of lines as long as a title's may be (all just within)."""
+    rng = random.Random(seed)
+    words = [bytes(rng.randrange(0xC1, 0xFB) for _ in range(rng.randrange(2, 9))) for _ in range(200)]
+    line = b""
+    while len(line) < LINE_LIMIT - 12:
+        line += words[rng.randrange(len(words))] + b" "
+    count = (FILE_LIMIT - 1) // (len(line) + 2)
+    return (line + b"\r\n") * count
+
+
 def damaged_bytes(original: bytes, damage: str, seed: str) -> bytes:
+    if damage == "at-limits":
+        return at_limits(seed)
     if damage == "marks":
         return marked_line(original)
     if damage in PICTURE_DAMAGES:
