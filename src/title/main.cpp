@@ -91,15 +91,25 @@ int main(int argc, char** argv) {
     media::useCNumericLocale();
     const bool driving = !args->drive.isEmpty();
     // A message box belongs to the backdrop, so that it stands above the full-screen title; what is told while
-    // the title is being made waits until the backdrop is there.
+    // the title is being made waits until the backdrop is there. Messages that come while one is open join it
+    // (a damaged library fails many pictures at once: one window, not one for each).
     QPointer<QWidget> owner;
+    QPointer<QMessageBox> openBox;
     QStringList pending;
-    const auto showMessage = [&owner](const QString& message) {
-        auto* box = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok, owner);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+    const auto showMessage = [&owner, &openBox](const QString& message) {
+        if (openBox && openBox->isVisible()) {
+            QStringList lines = openBox->text().split('\n');
+            constexpr int kShown = 8;
+            if (lines.size() < kShown) lines << message;
+            else if (lines.size() == kShown) lines << QStringLiteral("(and more: see the standard error)");
+            openBox->setText(lines.join('\n'));
+            return;
+        }
+        openBox = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok, owner);
+        openBox->setAttribute(Qt::WA_DeleteOnClose);
+        openBox->open();
     };
-    ui::setErrorReporter([driving, &owner, &pending, showMessage](const QString& message) {
+    ui::setErrorReporter([driving, &owner, &pending, &showMessage](const QString& message) {
         std::cerr << "zerbin: " << message.toStdString() << '\n';
         if (driving) return;  // a scenario never waits for a message box
         if (!owner) pending << message;

@@ -300,9 +300,14 @@ SHAKE = "tick TimerTmr"
 
 
 def longest_step(answers, leave_out=()):
-    """The longest time between two answers, and its command (timed waits are left out)."""
-    steps = [(t, a.get("cmd", "")) for a, t in answers[1:]
-             if not a.get("cmd", "").startswith(("sleep", "wait-idle")) and a.get("cmd", "") not in leave_out]
+    """The longest time between two answers, and its command (timed waits, and waits for a screen that never
+    came, which are the script's own time, are left out)."""
+    def timed(a):
+        cmd = a.get("cmd", "")
+        if cmd.startswith(("sleep", "wait-idle")) or cmd in leave_out:
+            return False
+        return a.get("ok") or not cmd.startswith("wait-screen")
+    steps = [(t, a.get("cmd", "")) for a, t in answers[1:] if timed(a)]
     return max(steps) if steps else (0.0, "")
 
 
