@@ -448,7 +448,8 @@ void TZerbinForm::MosLab(int page, int row) {
     const auto width = [&fm](std::string_view s) { return fm.horizontalAdvance(ui::glyphString(QByteArray(s.data(), static_cast<qsizetype>(s.size())))); };
     const QRect first = L::ZerbinLbl[0];
     for (const TermOverlay& o : placeTerms(stored, first.left() + first.width(), width)) {
-        if (o.left + o.width <= first.left()) continue;  // wholly beyond the row's left end: never seen
+        // A term mostly beyond the row's left end (a line cut to the row) gets no overlay there.
+        if (o.left + o.width / 2 < first.left()) continue;
         const int number = static_cast<int>(m_overlays.size()) + 1;
         auto* l = new ui::TextLabel(this, QString("LabM%1").arg(number),
                                     QRect(o.left, first.top() + row * first.height() + 1, o.width, first.height()),

@@ -4,7 +4,7 @@
 For one kind of content file (or all), each damage is applied to a copy of the demo title (hard links, the
 damaged file written afresh so the original stays intact): missing, empty, truncated, garbled, oversized, a
 FIFO in its place, and for some kinds a directory, a device or a loop of symbolic links; a book text line with
-20 000 glossary marks. The kind "picture-entries" damages pictures inside the picture library (every picture
+1 800 glossary marks (as many as a line the title reads can hold). The kind "picture-entries" damages pictures inside the picture library (every picture
 missing, undecodable, or declaring 8192 x 8192 in its header; the main menu's background alone), and the kind
 "installed-copy" damages the per-user copy of the library (a damaged or foreign copy of the same size, a half
 copy left behind, a disk too small for the copy). On each copy the title runs the walk script (every screen
@@ -38,7 +38,9 @@ SPECIAL_KINDS = {"book-text", "music", "pictures", "glyph-font", "sayings-texts"
 PICTURE_DAMAGES = ["missing-all", "garbled-all", "bomb-all", "menu-missing", "menu-bomb"]
 COPY_DAMAGES = ["damaged", "foreign", "half-copy", "full-disk"]
 OVERSIZE = 16 * 1024 * 1024
-MARKS = 20000
+# Glossary marks on one book line: as many as fit a line the title still reads (16 KB; 20 000 marks make a
+# line it refuses as damaged). The book cuts the line to its row and lays out the marks that are left.
+MARKS = 1800
 # The largest line file and longest line the title reads (content/line_file.h); larger is refused as damaged.
 FILE_LIMIT, LINE_LIMIT = 2 * 1024 * 1024, 16 * 1024
 # Kinds that are line files: each is also tried at those limits.
@@ -149,7 +151,7 @@ def damaged_library(original: bytes, damage: str) -> bytes:
 
 
 def marked_line(original: bytes) -> bytes:
-    """A book text with a first line of 20 000 glossary terms (display order: the reading order mirrored)."""
+    """A book text with a first line of MARKS glossary terms (display order: the reading order mirrored)."""
     reading = b"".join(b"$1$\xc7\xe1#\xe3 " for _ in range(MARKS))
     return reading[::-1] + b"\r\n" + original
 
