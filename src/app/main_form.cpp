@@ -95,7 +95,8 @@ void TMainForm::ensureStrips() {
 }
 
 void TMainForm::buildPanoramaLayer() {
-    makePanorama(devicePixelRatioF());
+    // Without one of its pictures (told already) the skyline stays still: the menu works without it.
+    if (!makePanorama(devicePixelRatioF())) return;
     // The layer is composed where it is painted (the window's backing store), from the offset of the last step;
     // a display of another scale (the window moved to another screen) gets a panorama made for it.
     DIBImage1->setPaintHook([this](QImage& target, QPoint at, const QRect& area, qreal scale) {
@@ -104,12 +105,15 @@ void TMainForm::buildPanoramaLayer() {
     });
 }
 
-void TMainForm::makePanorama(qreal scale) {
+bool TMainForm::makePanorama(qreal scale) {
     // The panorama keeps its own copy of the strip's pixels (laid out for its steps, at the display's scale),
     // and the hidden MoveImg shows that copy: the decoded picture is neither cached nor kept beside it.
     const QImage back = LoadPicture("S098").copy(L::DIBImage1);
-    m_panorama = std::make_unique<Panorama>(context().pictures->transient("S001"), LoadPicture("S100"), back, scale);
+    const QImage strip = LoadTransient("S001"), mask = LoadPicture("S100");
+    if (back.isNull() || strip.isNull() || mask.isNull()) return false;
+    m_panorama = std::make_unique<Panorama>(strip, mask, back, scale);
     MoveImg->showPicture(m_panorama->strip(), "S001");
+    return true;
 }
 
 void TMainForm::MoveTmrTimer() {
@@ -119,7 +123,7 @@ void TMainForm::MoveTmrTimer() {
     m_stripOffset -= 2;
     m_drawnOffset = m_stripOffset;
     if (m_stripOffset <= 0) m_stripOffset = L::PanoramaWidth;
-    DIBImage1->update(m_panorama->logicalMovingRegion());
+    if (m_panorama) DIBImage1->update(m_panorama->logicalMovingRegion());
 }
 
 void TMainForm::FormShow() {

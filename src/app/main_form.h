@@ -31,7 +31,7 @@ public:
     void MoveTmrTimer();
     int stripOffset() const { return m_stripOffset; }
     // The window of the looped strip that ends at this offset (right edge in strip pixels), unblended.
-    QImage stripWindow(int offset) const { return m_panorama->window(offset); }
+    QImage stripWindow(int offset) const { return m_panorama ? m_panorama->window(offset) : QImage(); }
 
 protected:
     bool closesOnEsc() const override { return false; }
@@ -63,7 +63,8 @@ private:
     QRect itemRect(int keyIndex) const;
     void itemClick(int keyIndex);
     void buildPanoramaLayer();
-    void makePanorama(qreal scale);
+    // False (and no panorama) when one of its pictures cannot be had.
+    bool makePanorama(qreal scale);
     // Cuts the section, icon and circle strips (once).
     void ensureStrips();
 

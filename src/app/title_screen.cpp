@@ -2,6 +2,8 @@
 
 #include "app/options_form.h"
 #include "app/screen_table.h"
+#include "content/content_error.h"
+#include "ui/error_report.h"
 #include "ui/pointer.h"
 
 namespace app {
@@ -9,14 +11,48 @@ namespace app {
 TitleScreen::TitleScreen(AppContext& context, int tag, QSize size)
     : ui::Screen(*context.stack, tag, screenInfo(tag)->className, size), m_context(context) {}
 
-QImage TitleScreen::LoadPicture(const QString& name) const { return m_context.pictures->picture(name.toStdString()); }
+namespace {
+
+// A picture from the cache, or a null image when it cannot be had (told once in the run).
+QImage pictureOrNothing(const std::function<QImage()>& load) {
+    try {
+        return load();
+    } catch (const content::ContentError& e) {
+        ui::reportErrorOnce(QString::fromStdString(e.what()));
+    } catch (const std::bad_alloc&) {
+        ui::reportErrorOnce("There is not enough memory for a picture of the library.");
+    }
+    return {};
+}
+
+}  // namespace
+
+QImage TitleScreen::LoadPicture(const QString& name) const {
+    return pictureOrNothing([&] { return m_context.pictures->picture(name.toStdString()); });
+}
+
+QImage TitleScreen::LoadTransient(const QString& name) const {
+    return pictureOrNothing([&] { return m_context.pictures->transient(name.toStdString()); });
+}
 
 void TitleScreen::fillStrip(ui::ImageList& list, const QString& picture) const {
     // The list's frames share the strip's pixels and keep them, so the strip need not stay in the cache.
-    list.fill(m_context.pictures->transient(picture.toStdString()), picture);
+    list.fill(LoadTransient(picture), picture);
 }
 
 bool TitleScreen::onHistory() const { return screenInfo(tag())->onHistory; }
+
+void TitleScreen::enterHistory() {
+    if (!onHistory() || m_inHistory) return;
+    state().ScreenHistory.push_back(tag());
+    m_inHistory = true;
+}
+
+void TitleScreen::leaveHistory() {
+    if (!m_inHistory) return;
+    if (!state().ScreenHistory.empty()) state().ScreenHistory.pop_back();
+    m_inHistory = false;
+}
 
 void TitleScreen::makeBackground(const QString& picture) {
     m_backPicture = picture;
@@ -51,17 +87,26 @@ void TitleScreen::HideAllImages() {
 
 void TitleScreen::FormShow() {
     if (BackImg) BackImg->lower();
-    if (onHistory()) state().ScreenHistory.push_back(tag());
+    enterHistory();
     if (m_context.music) m_context.music->CheckSound(tag());
 }
 
 void TitleScreen::FormPaint() {
-    if (BackImg && !m_backPicture.isEmpty()) BackImg->showPicture(LoadPicture(m_backPicture), m_backPicture);
+    if (!BackImg || m_backPicture.isEmpty()) return;
+    const QImage back = LoadPicture(m_backPicture);
+    if (!back.isNull()) {
+        BackImg->showPicture(back, m_backPicture);
+        return;
+    }
+    // Without its picture the screen is the backdrop's black, its buttons still where they were.
+    QImage black(size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    BackImg->showOwn(black);
 }
 
 void TitleScreen::FormClose() {
     HideAllImages();
-    if (onHistory() && !state().ScreenHistory.empty()) state().ScreenHistory.pop_back();
+    leaveHistory();
     if (m_context.music) m_context.music->CheckSound(state().historyTop());
     if (BackImg) BackImg->raise();
     // Only the main menu returns to itself (when the program ends): no change to draw then.
@@ -95,7 +140,12 @@ void TitleScreen::openChild(int childTag) {
 }
 
 void TitleScreen::SetTransition(int fromTag, int toTag) {
-    if (m_context.transitions && BackImg) m_context.transitions->SetTransition(fromTag, toTag, *BackImg);
+    if (!m_context.transitions || !BackImg) return;
+    // A transition whose pictures fail is left out (told once); the screen change itself goes on.
+    pictureOrNothing([&] {
+        m_context.transitions->SetTransition(fromTag, toTag, *BackImg);
+        return QImage();
+    });
 }
 
 QJsonObject TitleScreen::fields() const {

@@ -21,13 +21,17 @@ public:
     AppContext& context() const { return m_context; }
     AppState& state() const { return m_context.state; }
 
-    // A picture of the library, decoded once and cached.
+    // A picture of the library, decoded once and cached; a null image when it cannot be loaded (told once).
     QImage LoadPicture(const QString& name) const;
+    // The same, not kept in the cache: for a picture its user keeps a copy of (a strip, the panorama).
+    QImage LoadTransient(const QString& name) const;
     void fillStrip(ui::ImageList& list, const QString& picture) const;
 
     void FormShow() override;
     void FormPaint() override;
     void FormClose() override;
+    void ShowDone() override { enterHistory(); }
+    void CloseDone() override { leaveHistory(); }
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
 
     // Clears every button of the screen and stops its hover timers.
@@ -57,11 +61,16 @@ protected:
     void SetTransition(int fromTag, int toTag);
 
     bool onHistory() const;
+    // The screen's entry on the history: pushed once when shown, popped once when closed (both do nothing
+    // for a screen off the history or a second time).
+    void enterHistory();
+    void leaveHistory();
     // Whether Esc closes the screen (the main menu has none).
     virtual bool closesOnEsc() const { return true; }
 
 private:
     AppContext& m_context;
+    bool m_inHistory = false;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "book/glossary_terms.h"
 
+#include <cmath>
+
 #include "book/book_index.h"
 #include "text/export.h"
 #include "text/normalize.h"
@@ -30,13 +32,20 @@ std::size_t tokenEnd(const std::string& data, std::size_t at) {
 
 std::string Mostalahat(std::string_view line) {
     if (line.find('$') == std::string_view::npos) return std::string(line);
-    std::string data = text::TextMirror(line) + " ";
-    for (std::size_t at = data.find('$'); at != std::string::npos; at = data.find('$')) {
+    // One pass: the text between tokens as it is, each token cleaned (linear in the line, however many terms).
+    const std::string data = text::TextMirror(line) + " ";
+    std::string cleaned;
+    cleaned.reserve(data.size());
+    std::size_t from = 0;
+    for (std::size_t at = data.find('$'); at != std::string::npos; at = data.find('$', from)) {
         const std::size_t end = tokenEnd(data, at);
-        data.replace(at, end - at, DelMos(std::string_view(data).substr(at, end - at)));
+        cleaned.append(data, from, at - from);
+        cleaned += DelMos(std::string_view(data).substr(at, end - at));
+        from = end;
     }
-    data.pop_back();
-    return text::TextMirror(data);
+    cleaned.append(data, from, std::string::npos);
+    cleaned.pop_back();
+    return text::TextMirror(cleaned);
 }
 
 std::string GetNumMos(std::string_view token) {
@@ -55,29 +64,36 @@ std::optional<std::string> MosHint(std::string_view token, const std::vector<std
     return mosTexts[static_cast<std::size_t>(*n - 1)];
 }
 
-std::vector<TermOverlay> placeTerms(std::string_view storedLine, int right,
-                                    const std::function<int(std::string_view)>& width) {
+std::vector<TermOverlay> placeTerms(std::string_view storedLine, int right, const TextWidth& width) {
     std::vector<TermOverlay> out;
     if (storedLine.find('$') == std::string_view::npos) return out;
-    const int space = width(" ");
-    // Reading order with a closing space; terms already placed are cleaned, so later widths are measured on
-    // the text as shown.
-    std::string data = text::TextMirror(storedLine) + " ";
-    for (std::size_t at = data.find('$'); at != std::string::npos; at = data.find('$')) {
+    const double space = width(" ");
+    // One pass over the line in reading order (with a closing space). The text right of a term on the row is
+    // the cleaned text before it; its width is kept as a running sum, each piece measured once, so the layout
+    // costs time in proportion to the line and not to the line times its terms. Glyph advances add up (one
+    // glyph per byte, no kerning), so the sum is the width of the whole prefix.
+    const std::string data = text::TextMirror(storedLine) + " ";
+    double before = 0;  // the cleaned text before `from`
+    std::size_t from = 0;
+    for (std::size_t at = data.find('$'); at != std::string::npos; at = data.find('$', from)) {
+        before += width(text::TextMirror(std::string_view(data).substr(from, at - from)));
         const std::size_t end = tokenEnd(data, at);
         const std::string token = data.substr(at, end - at);
-        const std::string term = text::TextMirror(text::Trim(DelMos(token)));
+        const std::string cleaned = DelMos(token);
+        const std::string term = text::TextMirror(text::Trim(cleaned));
+        const int w = static_cast<int>(std::lround(width(term)));
         // What stands right of the term on the row: the label's leading space and the cleaned text before it.
-        const int before = space + width(text::TextMirror(std::string_view(data).substr(0, at)));
-        const int w = width(term);
+        const int s = static_cast<int>(std::lround(space));
+        const int offset = s + static_cast<int>(std::lround(before));
         TermOverlay o;
-        o.left = right - before - w - space;
-        o.width = w + 2 * space;
+        o.left = right - offset - w - s;
+        o.width = w + 2 * s;
         if (o.width < w + 10) o.width = w + 10;
         o.caption = " " + term + " ";
         o.token = token;
         out.push_back(std::move(o));
-        data.replace(at, end - at, DelMos(token));
+        before += width(text::TextMirror(cleaned));
+        from = end;
     }
     return out;
 }

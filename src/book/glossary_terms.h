@@ -29,10 +29,12 @@ struct TermOverlay {
     std::string caption;  // one space, the term in display order, one space
     std::string token;    // the term's token in reading order, for its hint
 };
+// The advance of display-order glyph text in the overlay's font, unrounded (QFontMetricsF), so the widths of
+// the pieces of a row add up to the width of the row.
+using TextWidth = std::function<double(std::string_view)>;
 // The overlays of one stored line shown right-aligned as " " + Mostalahat(line) + " " in a label whose right
-// edge is at `right`. `width` measures display-order glyph text in the overlay's font. Each overlay is placed
-// so that the term inside its caption (after the caption's leading space) lies on the term's glyphs of the row.
-std::vector<TermOverlay> placeTerms(std::string_view storedLine, int right,
-                                    const std::function<int(std::string_view)>& width);
+// edge is at `right`. Each overlay is placed so that the term inside its caption (after the caption's leading
+// space) lies on the term's glyphs of the row. Linear in the length of the line: each byte is measured once.
+std::vector<TermOverlay> placeTerms(std::string_view storedLine, int right, const TextWidth& width);
 
 }  // namespace book

@@ -19,6 +19,7 @@
 #include "book/layout/zerbin_search_panels_layout.h"
 #include "book/query_box.h"
 #include "book/recitation.h"
+#include "book/row_limit.h"
 #include "book/subject_index_panel.h"
 #include "book/word_index_panel.h"
 #include "content/app_dir.h"
@@ -348,9 +349,16 @@ void TZerbinForm::openSupplication(int n) {
     ZerbinTitleLbl->setCaption(bytes(titleCaption(title, n)));
     m_matn.clear();
     // A text file that cannot be read leaves an empty supplication rather than a half-opened one, and says so.
+    const auto textFile = content::bookPath(state().AppDir, content::BookFile::Text, n);
     try {
-        for (const std::string& l : content::readLines(content::bookPath(state().AppDir, content::BookFile::Text, n)))
-            m_matn.push_back(bytes(l));
+        int cut = 0;
+        for (const std::string& l : content::readLines(textFile)) {
+            cut += l.size() > kMaxRowBytes;
+            m_matn.push_back(bytes(std::string(rowPart(l))));
+        }
+        if (cut > 0)
+            ui::reportErrorOnce(QString("%1: %2 line(s) longer than a text row can hold (over %3 bytes); each is "
+                                        "shown cut to the row.").arg(QString::fromStdString(textFile.string())).arg(cut).arg(kMaxRowBytes));
     } catch (const std::exception& e) {
         ui::reportError(QString::fromStdString(e.what()));
     }
@@ -437,10 +445,12 @@ void TZerbinForm::raisePanels() {
 
 void TZerbinForm::MosLab(int page, int row) {
     const std::string stored = m_matn[static_cast<std::size_t>(4 * page + row)].toStdString();
-    const QFontMetrics fm(ui::titleFont(ui::kOthmaniGlyphs, 32));
+    const QFontMetricsF fm(ui::titleFont(ui::kOthmaniGlyphs, 32));
     const auto width = [&fm](std::string_view s) { return fm.horizontalAdvance(ui::glyphString(QByteArray(s.data(), static_cast<qsizetype>(s.size())))); };
     const QRect first = L::ZerbinLbl[0];
     for (const TermOverlay& o : placeTerms(stored, first.left() + first.width(), width)) {
+        // A term mostly beyond the row's left end (a line cut to the row) gets no overlay there.
+        if (o.left + o.width / 2 < first.left()) continue;
         const int number = static_cast<int>(m_overlays.size()) + 1;
         // One pixel left of and up from the places the old labels needed: our labels draw the row's text and the
         // term's at the same baseline and edge, so this puts the term's red glyphs exactly over its black ones.

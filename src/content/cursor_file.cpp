@@ -6,6 +6,7 @@
 
 #include "content/byte_reader.h"
 #include "content/content_error.h"
+#include "content/regular_file.h"
 
 namespace content {
 
@@ -163,10 +164,8 @@ CursorImage readCursor(const QByteArray& bytes, const std::string& origin) {
 }
 
 CursorImage readCursorFile(const std::filesystem::path& path) {
-    QFile f(QString::fromStdString(path.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ContentError(path.string(), "cannot be opened (" + f.errorString().toStdString() + ").");
-    return readCursor(f.readAll(), path.string());
+    const std::string bytes = readRegularFile(path);
+    return readCursor(QByteArray(bytes.data(), qsizetype(bytes.size())), path.string());
 }
 
 } // namespace content

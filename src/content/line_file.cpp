@@ -4,9 +4,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <system_error>
 
 #include "content/content_error.h"
+#include "content/regular_file.h"
 
 namespace content {
 
@@ -30,22 +32,25 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     return lines;
 }
 
-std::string readFileBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    // A directory opens as a stream on Linux and reads as nothing; it is not a content file.
-    if (std::filesystem::is_directory(path, ec))
-        throw ContentError(path.string(), "is a directory, not a file.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path.string(), std::string("cannot be opened (") + std::strerror(errno) + ").");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw ContentError(path.string(), "cannot be read.");
-    return bytes;
-}
+std::string readFileBytes(const std::filesystem::path& path) { return readRegularFile(path); }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
-    return splitLines(readFileBytes(path));
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxLineFileBytes)
+        throw ContentError(path.string(), "is larger than any text file of a title (" + std::to_string(size) +
+                                              " bytes, at most " + std::to_string(kMaxLineFileBytes) + "); it is not read.");
+    try {
+        std::vector<std::string> lines = splitLines(readFileBytes(path));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].size() > kMaxLineBytes)
+                throw ContentError(path.string(), long(i) + 1,
+                                   "the line is longer than any line of a title (" + std::to_string(lines[i].size()) +
+                                       " bytes, at most " + std::to_string(kMaxLineBytes) + "); the file is not used.");
+        return lines;
+    } catch (const std::bad_alloc&) {
+        throw ContentError(path.string(), "is too large to be read: there is not enough memory for its lines.");
+    }
 }
 
 std::optional<std::vector<std::string>> tryReadLines(const std::filesystem::path& path) {

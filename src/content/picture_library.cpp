@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <unistd.h>
+
 #include <memory>
 #include <set>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "content/content_error.h"
 #include "content/jpeg_decoder.h"
 #include "content/pe_format.h"
+#include "content/regular_file.h"
 
 namespace content {
 
@@ -202,10 +205,13 @@ PictureLibrary::PictureLibrary(QByteArray module, std::string origin, std::map<s
 
 PictureLibrary PictureLibrary::fromFile(const std::filesystem::path& path) {
     auto file = std::make_shared<QFile>(QString::fromStdString(path.string()));
-    if (!file->open(QIODevice::ReadOnly))
+    const int fd = openRegularFile(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw ContentError(path.string(), "cannot be opened (" + file->errorString().toStdString() + ").");
+    }
     // Mapped, not read: opening then costs only the directory's pages, and a picture's bytes are paged in
-    // when it is first decoded. A file that cannot be mapped (a pipe, an empty file) is read.
+    // when it is first decoded. A file that cannot be mapped (an empty file) is read.
     const qint64 size = file->size();
     if (uchar* mapped = size > 0 ? file->map(0, size, QFileDevice::MapPrivateOption) : nullptr) {
         const auto module = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));

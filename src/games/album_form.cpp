@@ -301,7 +301,7 @@ void TAlbumForm::FormClose() {
     SVideoImg->clear();
     HideAllImages();
     // The closing steps every screen shares, with both sections hidden under the background.
-    if (onHistory() && !state().ScreenHistory.empty()) state().ScreenHistory.pop_back();
+    leaveHistory();
     if (context().music) context().music->CheckSound(state().historyTop());
     PhotoPnl->hide();
     VideoPnl->hide();

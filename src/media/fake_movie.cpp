@@ -1,6 +1,7 @@
 #include "media/fake_movie.h"
 
 #include "content/content_error.h"
+#include "content/regular_file.h"
 
 #include <QFileInfo>
 
@@ -37,8 +38,8 @@ void FakeMovie::finish() {
 }
 
 Movie::Media FakeMovie::loadMedia(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        throw content::ContentError(path.toStdString(), "no such movie file");
+    if (const auto problem = content::regularFileProblem(path.toStdString()))
+        throw content::ContentError(path.toStdString(), *problem);
     if (m_loadFails)
         throw content::ContentError(path.toStdString(), "cannot be played (simulated failure)");
     m_time = 0;

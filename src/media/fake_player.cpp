@@ -1,6 +1,7 @@
 #include "media/fake_player.h"
 
 #include "content/content_error.h"
+#include "content/regular_file.h"
 
 #include <QFileInfo>
 
@@ -34,8 +35,8 @@ void FakePlayer::finish() {
 }
 
 qint64 FakePlayer::openMedia(const QString& fileName) {
-    if (!QFileInfo(fileName).isFile())
-        throw content::ContentError(fileName.toStdString(), "no such media file");
+    if (const auto problem = content::regularFileProblem(fileName.toStdString()))
+        throw content::ContentError(fileName.toStdString(), *problem);
     if (m_openFails)
         throw content::ContentError(fileName.toStdString(), "cannot be played (simulated failure)");
     m_position = 0;

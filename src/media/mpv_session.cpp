@@ -1,6 +1,7 @@
 #include "media/mpv_session.h"
 
 #include "content/content_error.h"
+#include "content/regular_file.h"
 #include "media/mpv_library.h"
 #include "media/video_surface.h"
 
@@ -90,8 +91,8 @@ void MpvSession::destroyHandle() {
 MpvSession::Loaded MpvSession::load(const QString& path) {
     unload();
     const QFileInfo info(path);
-    if (!info.isFile())
-        throw content::ContentError(path.toStdString(), "no such media file");
+    if (const auto problem = content::regularFileProblem(path.toStdString()))
+        throw content::ContentError(path.toStdString(), *problem);
     ensureHandle();
 
     m_api->set_property_string(m_mpv, "pause", "yes");

@@ -147,7 +147,7 @@ void TStoryForm::FormShow() {
     FlashPnl->show();
     FlashPnl->raise();
     SWFQ->setInputEnabled(false);
-    if (onHistory()) state().ScreenHistory.push_back(tag());
+    enterHistory();
     // The story's own sound replaces the music; starting the oasis music only to stop it at once is skipped.
     if (context().music) context().music->StopMusic();
     Play_PauseImg->showFrame(Play_PauseImageList, 0);
@@ -250,7 +250,7 @@ void TStoryForm::FormClose() {
     StoryTimer->stop();
     ExitTmr->stop();
     HideAllImages();
-    if (onHistory() && !state().ScreenHistory.empty()) state().ScreenHistory.pop_back();
+    leaveHistory();
     // No music here: the opening menu starts its music again when it repaints.
     FlashPnl->hide();
     BackImg->raise();

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "media/media_factory.h"
 #include "media/numeric_locale.h"
@@ -78,12 +81,30 @@ int main(int argc, char** argv) {
     const app::ScaleChoice scale = app::applyScale(args.scale, args.title.window || driving);
     if (!scale.note.isEmpty()) std::cerr << "zerbin: " << scale.note.toStdString() << '\n';
 
-    ui::setErrorReporter([driving](const QString& message) {
+    // A message box belongs to the backdrop, so that it stands above the full-screen title; what is told while
+    // the title is being made waits until the backdrop is there. Messages that come while one is open join it
+    // (a damaged library fails many pictures at once: one window, not one for each).
+    QPointer<QWidget> owner;
+    QPointer<QMessageBox> openBox;
+    QStringList pending;
+    const auto showMessage = [&owner, &openBox](const QString& message) {
+        if (openBox && openBox->isVisible()) {
+            QStringList lines = openBox->text().split('\n');
+            constexpr int kShown = 8;
+            if (lines.size() < kShown) lines << message;
+            else if (lines.size() == kShown) lines << QStringLiteral("(and more: see the standard error)");
+            openBox->setText(lines.join('\n'));
+            return;
+        }
+        openBox = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok, owner);
+        openBox->setAttribute(Qt::WA_DeleteOnClose);
+        openBox->open();
+    };
+    ui::setErrorReporter([driving, &owner, &pending, &showMessage](const QString& message) {
         std::cerr << "zerbin: " << message.toStdString() << '\n';
         if (driving) return;  // a scenario never waits for a message box
-        auto* box = new QMessageBox(QMessageBox::Warning, "Zerbin", message, QMessageBox::Ok);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        if (!owner) pending << message;
+        else showMessage(message);
     });
     try {
         app::Title title(args.title);
@@ -94,11 +115,19 @@ int main(int argc, char** argv) {
         }
         QObject::connect(&title.backdrop(), &app::TBackForm::finished, &qapp, &QApplication::quit);
         title.start(args.title.window || driving);
+        owner = &title.backdrop();
+        for (const QString& message : std::exchange(pending, {})) showMessage(message);
         if (runner) runner->start();
         const int status = qapp.exec();
         return runner && runner->anyFailed() ? 1 : status;
     } catch (const std::exception& e) {
+        // Someone who started the title from the desktop has no terminal: the reason is shown in a window too.
         std::cerr << "zerbin: " << e.what() << '\n';
+        if (!driving) {
+            QMessageBox box(QMessageBox::Critical, "Zerbin", "The title cannot start.", QMessageBox::Ok);
+            box.setInformativeText(QString::fromStdString(e.what()));
+            box.exec();
+        }
         return 1;
     }
 }

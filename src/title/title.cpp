@@ -17,7 +17,9 @@
 #include "app/screen_table.h"
 #include "book/zerbin_form.h"
 #include "content/app_dir.h"
+#include "content/content_error.h"
 #include "content/cursor_loader.h"
+#include "content/regular_file.h"
 #include "games/album_form.h"
 #include "games/elmee_form.h"
 #include "games/guess_number_form.h"
@@ -35,6 +37,7 @@
 #include "readers/story_form.h"
 #include "readers/titles_form.h"
 #include "ui/after_first_paint.h"
+#include "ui/error_report.h"
 
 namespace app {
 
@@ -51,6 +54,29 @@ constexpr std::array kMadeAtStart{3, 7, 23};
 // the fonts are registered and the screens built.
 constexpr std::array<const char*, 8> kStartPictures{"S009", "S098", "S001", "S100", "S097", "S096", "S045", "S046"};
 
+// The installed copy when it is the title's own file, else the title's file itself; a copy that cannot be read
+// after all gives way to the title's file too.
+// When neither serves, the error says where both were looked for and what was wrong with each.
+content::PictureLibrary openLibrary(const PictureInstall& install, const std::filesystem::path& titleLibrary) {
+    const auto source = install.source();
+    std::string copyProblem;
+    if (source != titleLibrary) {
+        try {
+            return content::PictureLibrary::fromFile(source);
+        } catch (const content::ContentError& e) {
+            copyProblem = e.what();
+        }
+    }
+    try {
+        return content::PictureLibrary::fromFile(titleLibrary);
+    } catch (const content::ContentError& e) {
+        std::string message = "The title's pictures cannot be loaded. The picture library was looked for at " +
+                              titleLibrary.string() + ": " + e.what();
+        if (!copyProblem.empty()) message += " The installed copy did not serve either: " + copyProblem;
+        throw content::ContentError(message);
+    }
+}
+
 }  // namespace
 
 Title::Title(const TitleOptions& options) {
@@ -59,7 +85,7 @@ Title::Title(const TitleOptions& options) {
     c.media = std::make_unique<media::MediaFactory>(options.backend);
     const auto copy = options.pictureCopy.empty() ? PictureInstall::defaultCopyPath() : options.pictureCopy;
     c.install = std::make_unique<PictureInstall>(content::dataPath(c.state.AppDir, 496), copy);
-    c.library = std::make_unique<content::PictureLibrary>(content::PictureLibrary::fromFile(c.install->source()));
+    c.library = std::make_unique<content::PictureLibrary>(openLibrary(*c.install, content::dataPath(c.state.AppDir, 496)));
     c.pictures = std::make_unique<content::PictureCache>(*c.library);
     c.pictures->prefetch({kStartPictures.begin(), kStartPictures.end()});
     c.transitions = std::make_unique<Transitions>(c.state, *c.pictures, c.random);
@@ -81,7 +107,14 @@ Title::~Title() {
 
 void Title::loadFonts() {
     for (const char* name : {"TolvaneT.ttf", "TOthmani.TTF", "TAHOMA.TTF"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString((m_context.state.AppDir / name).string()));
+        const auto file = m_context.state.AppDir / name;
+        // A missing font is passed over; anything else in its place is told, and never opened (Qt would wait
+        // on a FIFO for ever).
+        if (const auto problem = content::regularFileProblem(file)) {
+            if (*problem != "is missing.") ui::reportError(QString::fromStdString(file.string() + ": " + *problem));
+            continue;
+        }
+        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
         if (id >= 0) m_fontIds.push_back(id);  // a missing font is not fatal: the text falls back
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <QSet>
+
 #include <exception>
 
 namespace ui {
@@ -19,6 +21,13 @@ void setErrorReporter(std::function<void(const QString&)> r) { reporter() = std:
 void reportError(const QString& message) {
     if (reporter()) reporter()(message);
     else qWarning().noquote() << message;
+}
+
+void reportErrorOnce(const QString& message) {
+    static QSet<QString> told;
+    if (told.contains(message)) return;
+    told.insert(message);
+    reportError(message);
 }
 
 void guarded(const std::function<void()>& step) {

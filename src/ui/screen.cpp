@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include "ui/error_report.h"
 #include "ui/screen_stack.h"
 
 namespace ui {
@@ -18,7 +19,8 @@ bool Screen::isOnTop() const { return m_stack.top() == this; }
 
 void Screen::Close() {
     if (!isOnTop()) return;
-    FormClose();
+    guarded([this] { FormClose(); });
+    guarded([this] { CloseDone(); });
     m_stack.leave(this);
 }
 

@@ -6,6 +6,9 @@
 //   FormShow    each time the screen is shown (on top of its opener), then FormPaint
 //   FormPaint   whenever the screen is repainted by program (Repaint): draw the background again
 //   FormClose   when the screen closes (Close); then it leaves the stack and its opener continues
+// A step that fails (an exception) is reported and abandoned, but the screen still arrives or leaves: after
+// FormShow and after FormClose, failed or not, ShowDone and CloseDone run (what a screen must always settle,
+// such as its entry on the history), so a failing step never traps the user in a screen.
 // Key preview: while the screen is on top it sees every key before its focused control (FormKeyDown with the
 // key code, FormKeyPress with the character); setting the key or character to 0 stops it there.
 
@@ -30,6 +33,8 @@ public:
     virtual void FormShow() {}
     virtual void FormPaint() {}
     virtual void FormClose() {}
+    virtual void ShowDone() {}
+    virtual void CloseDone() {}
     virtual void FormKeyDown(int& /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
     virtual void FormKeyPress(char& /*ch*/) {}
 

@@ -31,6 +31,7 @@ void ScreenStack::showModal(Screen* screen, std::function<void()> onClosed) {
     screen->raise();
     screen->setFocus();
     guarded([&] { screen->FormShow(); });
+    guarded([&] { screen->ShowDone(); });
     guarded([&] { screen->Repaint(); });
 }
 

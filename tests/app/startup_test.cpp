@@ -19,24 +19,113 @@ void writeFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-TEST(PictureInstall, FirstRunCopiesLaterRunsUseTheCopyAndAStaleCopyIsRenewed) {
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct InstallPlaces {
+    QTemporaryDir dir;
+    fs::path root = dir.path().toStdString();
+    fs::path library = root / "496.dat", copy = root / "home" / "zerbin" / "ZPic.dll";
+};
+
+TEST(PictureInstall, FirstRunCopiesLaterRunsUseTheCopyAndARebuiltTitleRenewsIt) {
+    InstallPlaces at;
+    writeFile(at.library, "library v1");
+    PictureInstall install(at.library, at.copy);
+    EXPECT_TRUE(install.needed()) << "first run";
+    EXPECT_EQ(install.source(), at.library);
+    EXPECT_TRUE(install.copy());
+    EXPECT_EQ(readFile(at.copy), "library v1");
+    EXPECT_FALSE(install.needed()) << "later runs";
+    EXPECT_EQ(PictureInstall(at.library, at.copy).source(), at.copy);
+    writeFile(at.library, "library v2");  // the same size, other bytes
+    EXPECT_TRUE(install.needed()) << "a copy of other bytes is stale";
+    EXPECT_EQ(install.source(), at.library);
+    fs::remove(at.library);
+    EXPECT_FALSE(install.needed());
+    EXPECT_EQ(install.source(), at.copy) << "without the title's file the copy serves";
+}
+
+// Copies that are not the title's file, whatever their size and times: never loaded, and made again.
+TEST(PictureInstall, ADamagedOrForeignCopyIsNeverTrustedAndIsReplaced) {
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& copy) { writeFile(copy, "library v9"); },  // another title's library, the same size
+        [](const fs::path& copy) {                                     // one byte changed, times put back
+            const auto time = fs::last_write_time(copy);
+            std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(3);
+            f.put('X');
+            f.close();
+            fs::last_write_time(copy, time);
+        },
+        [](const fs::path& copy) { fs::remove(copy.string() + ".stamp"); writeFile(copy, "library v9"); },
+    };
+    for (const auto& damage : damages) {
+        InstallPlaces at;
+        writeFile(at.library, "library v1");
+        PictureInstall install(at.library, at.copy);
+        ASSERT_TRUE(install.copy());
+        damage(at.copy);
+        PictureInstall next(at.library, at.copy);
+        EXPECT_EQ(next.source(), at.library);
+        EXPECT_TRUE(next.needed());
+        EXPECT_TRUE(next.copy());
+        EXPECT_EQ(readFile(at.copy), "library v1");
+        EXPECT_EQ(next.source(), at.copy);
+    }
+}
+
+TEST(PictureInstall, NoRoomForTheCopyLeavesNothingAndAnUnfinishedCopyIsRemoved) {
+    InstallPlaces at;
+    writeFile(at.library, "library v1");
+    PictureInstall full(at.library, at.copy, [](const fs::path&) { return std::optional<std::uintmax_t>(1000); });
+    EXPECT_FALSE(full.copy());
+    EXPECT_FALSE(fs::exists(at.copy));
+    EXPECT_FALSE(fs::exists(at.copy.string() + ".part"));
+    EXPECT_EQ(full.source(), at.library) << "the title runs from its own file";
+    // A half copy left by a run that was stopped while copying.
+    writeFile(at.copy.string() + ".part", "libr");
+    PictureInstall next(at.library, at.copy);
+    EXPECT_FALSE(fs::exists(at.copy.string() + ".part"));
+}
+
+TEST(PictureInstall, TheTitleStartsFromItsOwnLibraryWhenTheInstalledCopyIsDamaged) {
+    QTemporaryDir home;
+    const fs::path copy = fs::path(home.path().toStdString()) / "ZPic.dll";
+    // The title's library with its PE header offset spoiled: the same size, newer than the title's file.
+    std::string bytes = readFile(fs::path(ZERBIN_DEMO_TITLE) / "Data" / "496.dat");
+    bytes[0x3C] = '\x7F';
+    bytes[0x3F] = '\x7F';
+    writeFile(copy, bytes);
+    TitleOptions o;
+    o.dataDir = fs::path(ZERBIN_DEMO_TITLE);
+    o.backend = media::Backend::Fake;
+    o.pictureCopy = copy;
+    Title title(o);
+    EXPECT_EQ(title.context().library->origin(), (fs::path(ZERBIN_DEMO_TITLE) / "Data" / "496.dat").string());
+    EXPECT_TRUE(title.context().install->needed());
+}
+
+TEST(PictureInstall, WithoutAnyUsableLibraryTheStartUpErrorSaysWhereItLookedAndWhatWasWrong) {
     QTemporaryDir dir;
     const fs::path root = dir.path().toStdString();
-    const fs::path library = root / "496.dat", copy = root / "home" / "zerbin" / "ZPic.dll";
-    writeFile(library, "library v1");
-    PictureInstall install(library, copy);
-    EXPECT_TRUE(install.needed()) << "first run";
-    EXPECT_EQ(install.source(), library);
-    install.copy();
-    EXPECT_TRUE(fs::exists(copy));
-    EXPECT_FALSE(install.needed()) << "later runs";
-    EXPECT_EQ(install.source(), copy);
-    writeFile(library, "library v2, rebuilt");
-    EXPECT_TRUE(install.needed()) << "a copy of another size is stale";
-    EXPECT_EQ(install.source(), library);
-    fs::remove(library);
-    EXPECT_FALSE(install.needed());
-    EXPECT_EQ(install.source(), copy) << "without the title's file the copy serves";
+    fs::create_directories(root / "Data");
+    writeFile(root / "Data" / "496.dat", "garbage");
+    writeFile(root / "home" / "ZPic.dll", "garbage");
+    TitleOptions o;
+    o.dataDir = root;
+    o.backend = media::Backend::Fake;
+    o.pictureCopy = root / "home" / "ZPic.dll";
+    try {
+        Title title(o);
+        ADD_FAILURE() << "the title started without pictures";
+    } catch (const std::exception& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("looked for at " + (root / "Data" / "496.dat").string()), std::string::npos) << m;
+        EXPECT_NE(m.find("not a Windows module"), std::string::npos) << m;
+    }
 }
 
 using Screens = TitleFixture;

@@ -52,5 +52,26 @@ TEST(GlossaryTerms, OverlaysSitOnTheirTermsInARightAlignedRow) {
     EXPECT_TRUE(placeTerms("no terms", 1000, width).empty());
 }
 
+// A line with 20 000 terms: each byte is measured a bounded number of times (the layout once measured the
+// whole text before each term, a square of the line's length), and the terms still sit where they belong.
+TEST(GlossaryTerms, PlacingTermsMeasuresEachByteOfTheLineABoundedNumberOfTimes) {
+    std::size_t measured = 0;
+    const auto width = [&measured](std::string_view s) {
+        measured += s.size();
+        return static_cast<double>(s.size()) * 10;
+    };
+    std::string reading;
+    for (int i = 0; i < 20000; ++i) reading += "aa $1$b#c ";
+    const std::string stored = text::TextMirror(reading);
+    const auto overlays = placeTerms(stored, 0, width);
+    ASSERT_EQ(overlays.size(), 20000u);
+    EXPECT_LE(measured, 3 * stored.size());
+    // Right of the last term: the leading space and 19 999 times "aa b c " plus "aa ".
+    EXPECT_EQ(overlays.back().left + 10, 0 - 10 - (19999 * 7 + 3) * 10 - 30);
+    std::string cleaned;
+    for (int i = 0; i < 20000; ++i) cleaned += "aa b c ";
+    EXPECT_EQ(Mostalahat(stored), text::TextMirror(cleaned));
+}
+
 }  // namespace
 }  // namespace book

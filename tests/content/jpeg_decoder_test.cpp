@@ -65,5 +65,29 @@ TEST(DecodeJpeg, RefusesPicturesAboveThePixelLimit) {
     EXPECT_EQ(decodeJpeg(data, "big", 100 * 100).size(), QSize(100, 100));
 }
 
+// A small file whose header declares a picture no screen can show (8192 x 8192 would take 256 MB): its size is
+// read from the header and it is refused before any decoding; the title's widest strip and tallest map pass.
+TEST(DecodeJpeg, APictureLargerThanAnyScreenShowsIsRefusedFromItsHeader) {
+    QByteArray data = test::jpegOf(test::solid(64, 48, 0));
+    const qsizetype sof = data.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    const auto setSize = [&](int w, int h) {
+        data[sof + 5] = char(h >> 8), data[sof + 6] = char(h & 255);
+        data[sof + 7] = char(w >> 8), data[sof + 8] = char(w & 255);
+    };
+    for (const QSize size : {QSize(8192, 8192), QSize(64, 4096), QSize(40000, 220)}) {
+        setSize(size.width(), size.height());
+        EXPECT_EQ(jpegSize(data, "bomb"), size);
+        try {
+            decodeJpeg(data, "bomb");
+            ADD_FAILURE() << "decoded " << size.width() << "x" << size.height();
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("larger than any screen"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(decodeJpeg(test::jpegOf(test::solid(16038, 196, 0)), "strip").size(), QSize(16038, 196));
+    EXPECT_EQ(decodeJpeg(test::jpegOf(test::solid(731, 1278, 0)), "map").size(), QSize(731, 1278));
+}
+
 } // namespace
 } // namespace content

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/regular_file.h"
+
 namespace zc {
 
 struct BuildContext {
@@ -29,5 +31,15 @@ struct Problem {
     std::string message;
 };
 using Problems = std::vector<Problem>;
+
+// Why a file of the title cannot be read as content: "missing", "is not a regular file (a FIFO)", "is a loop
+// of symbolic links", ...; empty when it is a readable regular file. Checkers test this before they open a
+// file, so a FIFO never blocks the check and a special file is never called missing.
+inline std::string fileProblem(const std::filesystem::path& file) {
+    const auto problem = content::regularFileProblem(file);
+    if (!problem) return {};
+    if (*problem == "is missing.") return "missing";
+    return problem->substr(0, problem->size() - 1);
+}
 
 }  // namespace zc

@@ -3,7 +3,8 @@
 //   zerbin-content build OUT [--fonts DIR] [--jobs N] [--force]
 //       writes a complete title into OUT; skipped when OUT was built from the same sources by the same tool
 //   zerbin-content check DIR
-//       one line per problem ("file:line: message"), exit status 0 only when the title is clean
+//       one line per problem ("file:line: message"), exit status 0 only when the title is clean; "cost:" lines
+//       give what the title costs to run (picture sizes, line lengths and marks, media sizes)
 //   zerbin-content sheet DIR OUT.png
 //       a contact sheet of every picture of DIR's picture library
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +23,7 @@
 
 #include "book/book.h"
 #include "build_context.h"
+#include "cost_check.h"
 #include "media/media.h"
 #include "pictures/pictures.h"
 #include "texts/texts.h"
@@ -102,12 +105,36 @@ int build(const fs::path& out, fs::path fonts, int jobs, bool force) {
     return 0;
 }
 
+// What lies in the title's folders and is not a readable regular file (a FIFO, a device, a broken or looping
+// link), where no part's checker has named it already: the title would refuse it, and it may be a file that
+// no part reads.
+void checkSpecialFiles(const fs::path& dir, zc::Problems& problems) {
+    const auto named = [&](const std::string& file) {
+        return std::any_of(problems.begin(), problems.end(), [&](const zc::Problem& p) { return p.file == file; });
+    };
+    for (const fs::path& folder : {dir, dir / "Data"}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path p = it->path();
+            std::error_code kind;
+            if (folder == dir && fs::is_directory(p, kind)) continue;  // Data/ itself, or a folder of the user's
+            std::string why = zc::fileProblem(p);
+            if (why.empty()) continue;
+            if (why == "missing") why = "is a broken symbolic link";
+            const std::string rel = p.lexically_relative(dir).generic_string();
+            if (!named(rel)) problems.push_back({rel, 0, why});
+        }
+    }
+}
+
 int check(const fs::path& dir) {
     zc::Problems problems;
     zc::checkPictures(dir, problems);
     zc::checkBook(dir, problems);
     zc::checkTexts(dir, problems);
     zc::checkMedia(dir, problems);
+    zc::checkCosts(dir, problems, std::cout);
+    checkSpecialFiles(dir, problems);
     for (const auto& p : problems) {
         std::cout << p.file;
         if (p.line > 0) std::cout << ':' << p.line;

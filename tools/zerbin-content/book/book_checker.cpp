@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "content/content_error.h"
 #include "content/line_file.h"
 #include "book/page_markers.h"
 #include "book/term_markup.h"
@@ -47,9 +48,17 @@ BookChecker::BookChecker(std::filesystem::path title, Problems& problems)
 void BookChecker::problem(int n, long line, const std::string& message) { m_problems.push_back({fileName(n), line, message}); }
 
 std::optional<BookChecker::Lines> BookChecker::load(int n) {
-    auto lines = content::tryReadLines(m_title / fileName(n));
-    if (!lines) problem(n, 0, "missing");
-    return lines;
+    const std::string why = fileProblem(m_title / fileName(n));
+    if (!why.empty()) {
+        problem(n, 0, why);
+        return std::nullopt;
+    }
+    try {
+        return content::readLines(m_title / fileName(n));
+    } catch (const content::ContentError& e) {
+        problem(n, 0, e.what());
+        return std::nullopt;
+    }
 }
 
 int BookChecker::pages(int doaa) const {
@@ -244,9 +253,19 @@ void BookChecker::checkSubjectIndex() {
 
 void BookChecker::checkTranslations() {
     for (int n = 0; n < kSupplications; ++n) {
-        std::ifstream in(m_title / fileName(700 + n), std::ios::binary);
-        if (!in) continue;  // a translation may be missing
-        const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string why = fileProblem(m_title / fileName(700 + n));
+        if (why == "missing") continue;  // a translation may be missing
+        if (!why.empty()) {
+            problem(700 + n, 0, why);
+            continue;
+        }
+        std::string data;
+        try {
+            data = content::readFileBytes(m_title / fileName(700 + n));
+        } catch (const content::ContentError& e) {
+            problem(700 + n, 0, e.what());
+            continue;
+        }
         long line = 1;
         for (std::size_t i = 0; i < data.size(); ++i) {
             if (data[i] == '\n') {

@@ -6,12 +6,15 @@
 
 #include <iostream>
 
+#include "content/regular_file.h"
 #include "text/glyph_table.h"
 
 namespace zc::book {
 
 GlyphMeasure::GlyphMeasure(const std::filesystem::path& fontFile, int pixelSize) : m_pixelSize(pixelSize) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(fontFile.string()));
+    // Qt would block on a FIFO put in the font's place.
+    const int id = content::regularFileProblem(fontFile) ? -1
+                   : QFontDatabase::addApplicationFont(QString::fromStdString(fontFile.string()));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (families.isEmpty()) {
         std::cerr << "zerbin-content: cannot load " << fontFile.string() << "; text widths are estimated\n";

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <map>
 
+#include "content/content_error.h"
+#include "content/line_file.h"
 #include "media/media.h"
 #include "media/media_catalog.h"
 #include "media/mpeg_scan.h"
@@ -14,9 +16,14 @@ namespace zc {
 namespace {
 
 std::string readAll(const std::filesystem::path& file, bool& ok) {
-    std::ifstream in(file, std::ios::binary);
-    ok = static_cast<bool>(in);
-    return ok ? std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) : std::string();
+    ok = fileProblem(file).empty();
+    if (!ok) return {};
+    try {
+        return content::readFileBytes(file);
+    } catch (const content::ContentError&) {
+        ok = false;
+        return {};
+    }
 }
 
 // Which rows (1 to 6) of an audio list have an entry: a non-empty line (lines end with CR LF, LF or CR).
@@ -69,8 +76,8 @@ void checkMedia(const std::filesystem::path& title, Problems& problems) {
         if (!played(e)) continue;
         const std::string name = "Data/" + std::to_string(e.number) + ".dat";
         const auto file = title / name;
-        std::error_code ec;
-        const std::string defect = std::filesystem::is_regular_file(file, ec) ? defectOf(file, e.kind) : "missing";
+        const std::string why = fileProblem(file);
+        const std::string defect = why.empty() ? defectOf(file, e.kind) : why;
         if (!defect.empty()) problems.push_back({name, 0, defect + " (" + e.role + ")"});
     }
 }

@@ -16,6 +16,7 @@
 #include "content/cursor_file.h"
 #include "content/cursor_writer.h"
 #include "content/jpeg_decoder.h"
+#include "content/line_file.h"
 #include "content/pe_resource_writer.h"
 #include "content/picture_library.h"
 #include "pictures/jpeg_encoder.h"
@@ -141,14 +142,19 @@ void checkPictures(const std::filesystem::path& title, const pictures::Manifest&
                 report(kLibraryFile, QStringLiteral("picture %1 (%2) is missing").arg(spec.name, spec.role));
                 continue;
             }
-            QImage img;
+            // The size from the header first: a picture of the wrong size is not decoded at all (it may be a
+            // small file that decodes to hundreds of megabytes).
+            QSize img;
             try {
-                img = library.picture(name);
+                img = content::jpegSize(library.bytes(name), "picture " + name + " of " + library.origin());
+                if (img == QSize(spec.width, spec.height)) {
+                    library.picture(name);
+                    continue;
+                }
             } catch (const content::ContentError& e) {
                 report(kLibraryFile, QString::fromStdString(e.what()));
                 continue;
             }
-            if (img.width() == spec.width && img.height() == spec.height) continue;
             QString expected = QStringLiteral("%1x%2").arg(spec.width).arg(spec.height);
             if (spec.isStrip())
                 expected += QStringLiteral(" (%1 frames of %2x%3)").arg(spec.frames).arg(spec.frameWidth).arg(spec.frameHeight);
@@ -160,12 +166,13 @@ void checkPictures(const std::filesystem::path& title, const pictures::Manifest&
         report(kLibraryFile, QString::fromStdString(e.what()));
     }
     // The JPEG template and the title pointer are read at start-up.
-    QFile templ(QString::fromStdString((title / "0.jpg").string()));
-    if (!templ.open(QIODevice::ReadOnly)) {
-        report("0.jpg", QStringLiteral("the JPEG template is missing"));
+    const std::string templateProblem = fileProblem(title / "0.jpg");
+    if (!templateProblem.empty()) {
+        report("0.jpg", QString::fromStdString("the JPEG template " + templateProblem));
     } else {
         try {
-            content::decodeJpeg(templ.readAll(), "0.jpg");
+            const std::string bytes = content::readFileBytes(title / "0.jpg");
+            content::decodeJpeg(QByteArray(bytes.data(), qsizetype(bytes.size())), "0.jpg");
         } catch (const content::ContentError& e) {
             report("0.jpg", QString::fromStdString(e.what()));
         }

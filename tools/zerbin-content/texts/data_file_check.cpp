@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/content_error.h"
 #include "text/normalize.h"
 #include "texts/font_measure.h"
 
@@ -14,11 +15,17 @@ std::string byteHex(unsigned char b) {
 
 DataFileCheck::DataFileCheck(const std::filesystem::path& title, int number, Problems& problems)
     : m_name("Data/" + std::to_string(number) + ".dat"), m_problems(problems) {
-    if (auto lines = readLineFile(title / "Data" / (std::to_string(number) + ".dat"))) {
-        m_lines = std::move(*lines);
+    const auto file = title / "Data" / (std::to_string(number) + ".dat");
+    const std::string why = fileProblem(file);
+    if (!why.empty()) {
+        problem(0, why);
+        return;
+    }
+    try {
+        m_lines = content::readLines(file);
         m_present = true;
-    } else {
-        problem(0, "missing");
+    } catch (const content::ContentError& e) {
+        problem(0, e.what());
     }
 }
 

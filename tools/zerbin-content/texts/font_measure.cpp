@@ -5,9 +5,14 @@
 
 #include <stdexcept>
 
+#include "content/regular_file.h"
+
 namespace zc::texts {
 
 FontMeasure::FontMeasure(const std::filesystem::path& fontFile) {
+    // Qt would block on a FIFO put in the font's place.
+    if (const auto problem = content::regularFileProblem(fontFile))
+        throw std::runtime_error(fontFile.string() + " " + *problem);
     m_id = QFontDatabase::addApplicationFont(QString::fromStdString(fontFile.string()));
     const QStringList families = m_id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(m_id);
     if (families.isEmpty())

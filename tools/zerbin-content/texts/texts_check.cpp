@@ -128,8 +128,9 @@ void checkTexts(const std::filesystem::path& title, Problems& problems) {
     try {
         font = std::make_unique<FontMeasure>(title / "TolvaneT.ttf");
     } catch (const std::exception&) {
-        problems.push_back(
-            {"TolvaneT.ttf", 0, "missing or not a font: the widths of the texts are not checked"});
+        const std::string why = fileProblem(title / "TolvaneT.ttf");
+        problems.push_back({"TolvaneT.ttf", 0,
+                            (why.empty() ? std::string("not a font") : why) + ": the widths of the texts are not checked"});
     }
     for (int topic : kTopics) {
         DataFileCheck titles(title, titlesFile(topic), problems);
