@@ -106,6 +106,10 @@ mpv_handle* makeHandle(const MpvApi& api, bool nullDevices) {
     setOption(api, mpv, "idle", "yes");
     // Hold the last picture at the end instead of unloading: the end is "stopped at the length".
     setOption(api, mpv, "keep-open", "yes");
+    // The end is reached once the output has played out its sound: with gapless audio mpv would reach it when
+    // the last sound was handed to the output, a few hundred milliseconds before it is heard, and the pause
+    // and rewind that follow the end would cut it off.
+    setOption(api, mpv, "gapless-audio", "no");
     setOption(api, mpv, "pause", "yes");
     setOption(api, mpv, "hr-seek", "yes");
     // Seeks inside the demuxer cache are exact; without it MPEG program streams land on the next keyframe.
