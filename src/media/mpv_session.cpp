@@ -238,6 +238,9 @@ void MpvSession::setVolume(int volume) {
 }
 
 void MpvSession::setSurface(VideoSurface* surface) {
+    // The surface left behind shows nothing of ours any more.
+    if (m_surface && m_surface != surface)
+        m_surface->presentFrame(QImage());
     m_surface = surface;
     redraw();
 }
@@ -350,8 +353,14 @@ void MpvSession::render() {
         for (int x = 0; x < size.width(); ++x)
             line[x] |= 0xff000000u;
     }
-    if (m_surface)
+    // mpv may still hand over pictures of a file after it was unloaded (they were on their way); they are
+    // taken, so it never waits, but not shown: the surface stays empty until the next file's pictures.
+    if (m_surface && showsAFile())
         m_surface->presentFrame(m_frame);
+}
+
+bool MpvSession::showsAFile() const {
+    return m_entry >= 0 || (m_waitingLoad && m_loadedSeen);
 }
 
 } // namespace media

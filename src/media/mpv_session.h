@@ -63,7 +63,9 @@ class MpvSession : public QObject {
     // 0..255, the title's scale; mpv's volume is 0..100.
     void setVolume(int volume);
 
-    // Not owned. A null surface still lets frames be consumed, so playback never waits for a picture.
+    // Not owned. A null surface still lets frames be consumed, so playback never waits for a picture. The
+    // surface shows only pictures of the loaded file: unload() clears it, and so does a change of surface
+    // (the one left behind).
     void setSurface(VideoSurface* surface);
     void redraw();
 
@@ -77,6 +79,7 @@ class MpvSession : public QObject {
     void renderFrame();
     void handleEvent(const mpv_event& event);
     void render();
+    bool showsAFile() const;
     void checkEnded();
     void waitStep(const QDeadlineTimer& deadline, double atMostSeconds = 1.0);
     void waitForCache(const QDeadlineTimer& deadline);
