@@ -70,6 +70,7 @@ std::string loadInto(MpvApi& api) {
                      resolve(library, "mpv_terminate_destroy", api.terminate_destroy) &&
                      resolve(library, "mpv_set_option_string", api.set_option_string) &&
                      resolve(library, "mpv_command", api.command) &&
+                     resolve(library, "mpv_command_async", api.command_async) &&
                      resolve(library, "mpv_set_property", api.set_property) &&
                      resolve(library, "mpv_set_property_string", api.set_property_string) &&
                      resolve(library, "mpv_get_property", api.get_property) &&
@@ -112,7 +113,12 @@ mpv_handle* makeHandle(const MpvApi& api, bool nullDevices) {
     setOption(api, mpv, "gapless-audio", "no");
     setOption(api, mpv, "pause", "yes");
     setOption(api, mpv, "hr-seek", "yes");
-    // Seeks inside the demuxer cache are exact; without it MPEG program streams land on the next keyframe.
+    // The demuxer goes a second before the target and the decoder plays up to it: MPEG audio frames draw on
+    // the frames before them (the bit reservoir), and mpv times what follows a frame it could not decode
+    // from that frame, so a seek straight to the target was heard up to half a second late.
+    setOption(api, mpv, "hr-seek-demuxer-offset", "1");
+    // mpv reads the file ahead into its cache on its own thread; a seek inside what it has read needs no
+    // demuxer seek.
     setOption(api, mpv, "cache", "yes");
     setOption(api, mpv, "input-default-bindings", "no");
     setOption(api, mpv, "input-vo-keyboard", "no");

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,22 @@ Fixture rulerFile(RulerFormat format, int seconds) {
         break;
     }
     return encode(QStringLiteral("%1-%2.dat").arg(name).arg(seconds), seconds, sample, codec);
+}
+
+std::optional<double> decodedDelay(const Fixture& ruler) {
+    constexpr int kDecodeRate = 48000;
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-i", ruler.path, "-t", "2", "-ac", "1", "-ar",
+                            QString::number(kDecodeRate), "-f", "s16le", "-"});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return std::nullopt;
+    const QByteArray pcm = ffmpeg.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+    // The first beep, at 1 s, is the first loud sound.
+    for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+        if (std::abs(samples[i]) > kBeepAmplitude / 3 * 32767)
+            return double(i) / kDecodeRate - 1.0;
+    return std::nullopt;
 }
 
 Fixture beepsFile(int count, int trailMs) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace audible {
@@ -37,6 +38,10 @@ struct Fixture {
 };
 
 Fixture rulerFile(RulerFormat format, int seconds);
+// How much later than in the sound it was made from a ruler file's sound comes when the file is decoded whole
+// (ffmpeg, from the start): a file without a LAME tag keeps the encoder's delay (some 50 ms). Position t of
+// the file holds the ruler's t - delay. nullopt when ffmpeg cannot tell.
+std::optional<double> decodedDelay(const Fixture& ruler);
 Fixture beepsFile(int count, int trailMs);
 
 } // namespace audible

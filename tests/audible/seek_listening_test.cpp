@@ -28,6 +28,8 @@ TEST_P(SeekListening, PlayFromASeekStartsWhereAsked) {
     m_player->setFileName(ruler.path);
     m_player->open();
     ASSERT_NEAR(m_player->length(), kMinutes * 60000, 100);
+    const std::optional<double> delay = decodedDelay(ruler);
+    ASSERT_TRUE(delay) << "ffmpeg cannot decode " << ruler.path.toStdString();
 
     std::vector<double> errors;
     for (double target : {30.5, 150.5, 399.5, 401.5, 612.5, 780.5, 1150.5}) {
@@ -35,7 +37,8 @@ TEST_P(SeekListening, PlayFromASeekStartsWhereAsked) {
         const qint64 mark = playFor(900);
         const std::optional<double> heard = heardRulerStart(recorder().samples(), mark, target);
         ASSERT_TRUE(heard) << "nothing heard after a seek to " << target << " s";
-        const double errorMs = (*heard - target) * 1000;
+        // Where the file's own timeline puts the target (what a full decode gives there).
+        const double errorMs = (*heard + *delay - target) * 1000;
         std::printf("seek %-20s %7.1f s: heard from %9.3f s, error %+6.1f ms\n", formatName(GetParam()), target,
                     *heard, errorMs);
         EXPECT_LE(std::abs(errorMs), kSeekToleranceMs) << "a seek to " << target << " s";
