@@ -113,10 +113,6 @@ mpv_handle* makeHandle(const MpvApi& api, bool nullDevices) {
     setOption(api, mpv, "gapless-audio", "no");
     setOption(api, mpv, "pause", "yes");
     setOption(api, mpv, "hr-seek", "yes");
-    // The demuxer goes a second before the target and the decoder plays up to it: MPEG audio frames draw on
-    // the frames before them (the bit reservoir), and mpv times what follows a frame it could not decode
-    // from that frame, so a seek straight to the target was heard up to half a second late.
-    setOption(api, mpv, "hr-seek-demuxer-offset", "1");
     // mpv reads the file ahead into its cache on its own thread; a seek inside what it has read needs no
     // demuxer seek.
     setOption(api, mpv, "cache", "yes");

@@ -106,7 +106,12 @@ MpvSession::Loaded MpvSession::load(const QString& path) {
         throw content::ContentError(path.toStdString(), problem(*m_api, "cannot be opened", rc));
     m_open = true;
     m_loading = true;
+    // The events of a file loaded just before may still be queued; only this entry's count. "replace"
+    // leaves it alone in the playlist.
     m_pending = -1;
+    std::int64_t entry = -1;
+    if (m_api->get_property(m_mpv, "playlist/0/id", MPV_FORMAT_INT64, &entry) >= 0)
+        m_pending = entry;
     m_loadError = 0;
     m_path = path;
 
@@ -143,11 +148,25 @@ MpvSession::Loaded MpvSession::load(const QString& path) {
     return loaded;
 }
 
+std::int64_t MpvSession::playingEntry() const {
+    std::int64_t entry = -1;
+    if (m_api->get_property(m_mpv, "playlist-current-pos", MPV_FORMAT_INT64, &entry) < 0 || entry < 0)
+        return -1;
+    std::int64_t id = -1;
+    const QByteArray name = "playlist/" + QByteArray::number(qint64(entry)) + "/id";
+    return m_api->get_property(m_mpv, name.constData(), MPV_FORMAT_INT64, &id) >= 0 ? id : -1;
+}
+
 void MpvSession::fileLoaded() {
     m_loading = false;
     m_entry = m_pending;
     m_hasVideo = trackSelected(*m_api, m_mpv, "vid");
     m_hasAudio = trackSelected(*m_api, m_mpv, "aid");
+    // Sound alone: seeks start a second before the target and decode up to it. MPEG audio frames draw on the
+    // frames before them (the bit reservoir), and mpv times what follows a frame it could not decode from
+    // that frame, so a seek straight to the target was heard up to half a second late. With a picture the
+    // sound starts with the picture's frame at the target, which a seek finds from the keyframe before it.
+    m_api->set_property_string(m_mpv, "hr-seek-demuxer-offset", m_hasVideo ? "0" : "1");
     if (m_seekQueued) {
         m_seekQueued = false;
         startSeek();
@@ -291,11 +310,12 @@ void MpvSession::renderFrame() {
 void MpvSession::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
     case MPV_EVENT_START_FILE:
-        if (m_loading && m_pending < 0)
+        if (m_loading && m_pending < 0) // an mpv that does not name its entries: the next to start is ours
             m_pending = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         break;
     case MPV_EVENT_FILE_LOADED:
-        if (m_loading && m_pending >= 0)
+        // Carries no entry; mpv names the entry it plays.
+        if (m_loading && m_pending >= 0 && playingEntry() == m_pending)
             fileLoaded();
         break;
     case MPV_EVENT_END_FILE: {

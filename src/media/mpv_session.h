@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 struct mpv_handle;
@@ -86,6 +87,7 @@ class MpvSession : public QObject {
     void checkEnded();
     void waitStep(const QDeadlineTimer& deadline);
     void fileLoaded();
+    std::int64_t playingEntry() const;
     void loadFailed();
     void startSeek();
     static void wakeup(void* self);

@@ -139,6 +139,32 @@ std::optional<double> decodedDelay(const Fixture& ruler) {
     return std::nullopt;
 }
 
+std::optional<double> pictureShift(const Fixture& file, double target) {
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,start_time,r_frame_rate", "-of",
+                              "csv=p=0", file.path});
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return std::nullopt;
+    double fileStart = 1e9, pictureStart = -1, fps = 0;
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(','); // type, rate, start
+        if (fields.size() < 3)
+            continue;
+        const double start = fields[2].toDouble();
+        fileStart = std::min(fileStart, start);
+        if (fields[0] == "video") {
+            pictureStart = start;
+            const QList<QByteArray> rate = fields[1].split('/');
+            fps = rate.size() == 2 && rate[1].toDouble() > 0 ? rate[0].toDouble() / rate[1].toDouble() : 0;
+        }
+    }
+    if (pictureStart < 0 || fps <= 0)
+        return 0.0;
+    const double at = fileStart + target;
+    const double picture = pictureStart + std::ceil((at - pictureStart) * fps - 1e-6) / fps;
+    return picture - at;
+}
+
 Fixture beepsFile(int count, int trailMs) {
     const double seconds = (kFirstBeepMs + (count - 1) * kBeepEveryMs + kBeepMs + trailMs) / 1000.0;
     const auto sample = [&](qint64 i) {
@@ -150,6 +176,28 @@ Fixture beepsFile(int count, int trailMs) {
     // With its Xing header, which tells the player the encoder's padding: the file ends where its sound does.
     return encode(QStringLiteral("beeps-%1-%2.dat").arg(count).arg(trailMs), seconds, sample,
                   {"-c:a", "libmp3lame", "-b:a", "64k", "-f", "mp3"});
+}
+
+} // namespace audible
+
+namespace audible {
+
+double pagePitch(int page) {
+    return 600 + 250 * page;
+}
+
+Fixture pagesFile(const std::vector<int>& startsMs, int lengthMs) {
+    const auto sample = [&](qint64 i) {
+        const qint64 ms = i * 1000 / kRate;
+        for (std::size_t k = 0; k < startsMs.size(); ++k)
+            if (ms >= startsMs[k] && ms < startsMs[k] + kPageVoiceMs)
+                return kBeepAmplitude * tone(i, pagePitch(static_cast<int>(k)));
+        return 0.0;
+    };
+    QString name = QStringLiteral("pages-%1").arg(lengthMs);
+    for (int start : startsMs)
+        name += QStringLiteral("-%1").arg(start);
+    return encode(name + ".dat", lengthMs / 1000.0, sample, {"-c:a", "libmp3lame", "-b:a", "64k", "-f", "mp3"});
 }
 
 } // namespace audible

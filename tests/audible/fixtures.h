@@ -32,6 +32,11 @@ constexpr int kBeepMs = 120;
 constexpr int kBeepEveryMs = 300;
 constexpr int kFirstBeepMs = 100;
 
+// Pages: a recitation whose page k is voiced by a 150 ms beep of pagePitch(k) at startsMs[k], silent
+// otherwise, `lengthMs` long.
+constexpr int kPageVoiceMs = 150;
+double pagePitch(int page);
+
 struct Fixture {
     QString path;
     QString error; // empty when made
@@ -42,6 +47,11 @@ Fixture rulerFile(RulerFormat format, int seconds);
 // (ffmpeg, from the start): a file without a LAME tag keeps the encoder's delay (some 50 ms). Position t of
 // the file holds the ruler's t - delay. nullopt when ffmpeg cannot tell.
 std::optional<double> decodedDelay(const Fixture& ruler);
+// For a file with pictures, how much after `target` (seconds from the file's start) the first picture at or
+// after it starts: the sound of a video is heard from that picture on. 0 for sound alone; nullopt when
+// ffprobe cannot tell.
+std::optional<double> pictureShift(const Fixture& file, double target);
 Fixture beepsFile(int count, int trailMs);
+Fixture pagesFile(const std::vector<int>& startsMs, int lengthMs);
 
 } // namespace audible

@@ -1,5 +1,6 @@
 #include "listening.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace audible {
@@ -52,9 +53,13 @@ qint64 PlayerListening::playFor(int ms) {
 std::optional<double> heardRulerStart(const std::vector<float>& samples, qint64 from, double target) {
     const auto end = static_cast<qint64>(samples.size());
     const std::vector<Span> sound = soundsAbove(samples, from, end, kSoundThreshold, kRecordRate, 20);
-    if (sound.empty())
+    // The sound of the play, not a click of the output starting (a fraction of a millisecond, heard some
+    // 40 ms before the first play of a file with pictures).
+    const auto played = std::find_if(sound.begin(), sound.end(),
+                                     [](const Span& span) { return span.end - span.begin > kRecordRate / 200; });
+    if (played == sound.end())
         return std::nullopt;
-    const qint64 start = sound.front().begin;
+    const qint64 start = played->begin;
     const std::vector<Span> beeps = soundsAbove(samples, start, end, kBeepThreshold, kRecordRate, 20);
     // A beep cut by the start of the play names no second reliably; take the first whole one.
     std::size_t b = 0;

@@ -2,13 +2,13 @@
 
 #include "media/numeric_locale.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // the screens are widgets
     media::useCNumericLocale();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

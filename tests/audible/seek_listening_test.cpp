@@ -37,8 +37,11 @@ TEST_P(SeekListening, PlayFromASeekStartsWhereAsked) {
         const qint64 mark = playFor(900);
         const std::optional<double> heard = heardRulerStart(recorder().samples(), mark, target);
         ASSERT_TRUE(heard) << "nothing heard after a seek to " << target << " s";
-        // Where the file's own timeline puts the target (what a full decode gives there).
-        const double errorMs = (*heard + *delay - target) * 1000;
+        // Where the file's own timeline puts the target (what a full decode gives there), or for a video the
+        // picture there.
+        const std::optional<double> shift = pictureShift(ruler, target);
+        ASSERT_TRUE(shift) << "ffprobe cannot read " << ruler.path.toStdString();
+        const double errorMs = (*heard + *delay - target - *shift) * 1000;
         std::printf("seek %-20s %7.1f s: heard from %9.3f s, error %+6.1f ms\n", formatName(GetParam()), target,
                     *heard, errorMs);
         EXPECT_LE(std::abs(errorMs), kSeekToleranceMs) << "a seek to " << target << " s";

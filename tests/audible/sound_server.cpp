@@ -6,13 +6,21 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/prctl.h>
 
 namespace audible {
 
 namespace {
 
 constexpr char kSinkName[] = "listen";
+
+// A server or recorder left behind by a test that died would hold its output open and play on.
+void diesWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 QString socketPath(const QTemporaryDir& dir) {
     return dir.filePath("runtime/native");
@@ -48,6 +56,7 @@ SoundServer::SoundServer() {
     env.insert("HOME", m_dir.filePath("home"));
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     m_server.setProcessEnvironment(env);
+    diesWithTheTest(m_server);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server.setStandardOutputFile(QProcess::nullDevice());
     // -n: only our script; no idle exit; no shared memory (the sandbox may not have it); no D-Bus.
@@ -80,6 +89,7 @@ SoundServer::~SoundServer() {
 Recorder::Recorder() {
     QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] { take(); });
     m_parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    diesWithTheTest(m_parec);
     m_parec.start("parec", {QStringLiteral("--device=%1.monitor").arg(kSinkName), "--raw", "--format=float32le",
                             "--channels=1", QStringLiteral("--rate=%1").arg(kRecordRate), "--latency-msec=5"});
     if (!m_parec.waitForStarted(5000))
