@@ -99,8 +99,10 @@ std::optional<double> seekTableLength(const Bytes& frame, const FrameHeader& h) 
         const qint64 frames = be32(&frame[xing + 8]);
         qint64 samples = frames * h.samples;
         std::size_t lame = xing + 8 + 4 + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
-        // The LAME tag names the encoder's delay and padding, which the decoder trims (and its own delay).
-        if (frame.size() >= lame + 24 && std::memcmp(&frame[lame], "LAME", 4) == 0) {
+        // The LAME tag (also written by FFmpeg, under its own name) names the encoder's delay and padding,
+        // which the decoder trims.
+        const auto tagged = [&](const char* name) { return std::memcmp(&frame[lame], name, 4) == 0; };
+        if (frame.size() >= lame + 24 && (tagged("LAME") || tagged("Lavf") || tagged("Lavc"))) {
             const unsigned char* d = &frame[lame + 21];
             const int delay = (d[0] << 4) | (d[1] >> 4);
             const int padding = ((d[1] & 0x0f) << 8) | d[2];
