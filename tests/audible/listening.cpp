@@ -42,9 +42,15 @@ void PlayerListening::TearDown() {
 }
 
 qint64 PlayerListening::playFor(int ms) {
+    return playUntil([](qint64) { return false; }, ms);
+}
+
+qint64 PlayerListening::playUntil(const std::function<bool(qint64 mark)>& heard, int atMostMs) {
     const qint64 mark = recorder().frames();
+    const qint64 last = mark + qint64(atMostMs) * kRecordRate / 1000;
     m_player->play();
-    EXPECT_TRUE(recorder().recordFurther(ms));
+    while (recorder().frames() < last && !heard(mark))
+        EXPECT_TRUE(recorder().recordFurther(50));
     m_player->pauseOnly();
     EXPECT_TRUE(recorder().recordFurther(250));
     return mark;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,9 @@ class PlayerListening : public Listening {
     // Plays from where the player is until the recording holds `ms` more, then pauses and lets what is
     // still on its way to the sink arrive. Returns the recording's length when play was asked.
     qint64 playFor(int ms);
+    // The same, until heard(mark) holds or the recording holds `atMostMs` more (a slow machine, a sanitizer
+    // build: the sound of a file just opened may take a while to start).
+    qint64 playUntil(const std::function<bool(qint64 mark)>& heard, int atMostMs);
 
     std::unique_ptr<media::MediaFactory> m_factory;
     std::unique_ptr<media::Player> m_player;

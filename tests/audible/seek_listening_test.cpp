@@ -34,7 +34,8 @@ TEST_P(SeekListening, PlayFromASeekStartsWhereAsked) {
     std::vector<double> errors;
     for (double target : {30.5, 150.5, 399.5, 401.5, 612.5, 780.5, 1150.5}) {
         m_player->setPosition(std::llround(target * 1000));
-        const qint64 mark = playFor(900);
+        const qint64 mark = playUntil(
+            [&](qint64 from) { return heardRulerStart(recorder().samples(), from, target).has_value(); }, 4000);
         const std::optional<double> heard = heardRulerStart(recorder().samples(), mark, target);
         ASSERT_TRUE(heard) << "nothing heard after a seek to " << target << " s";
         // Where the file's own timeline puts the target (what a full decode gives there), or for a video the
