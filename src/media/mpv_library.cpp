@@ -70,6 +70,7 @@ std::string loadInto(MpvApi& api) {
                      resolve(library, "mpv_terminate_destroy", api.terminate_destroy) &&
                      resolve(library, "mpv_set_option_string", api.set_option_string) &&
                      resolve(library, "mpv_command", api.command) &&
+                     resolve(library, "mpv_command_async", api.command_async) &&
                      resolve(library, "mpv_set_property", api.set_property) &&
                      resolve(library, "mpv_set_property_string", api.set_property_string) &&
                      resolve(library, "mpv_get_property", api.get_property) &&
@@ -106,9 +107,14 @@ mpv_handle* makeHandle(const MpvApi& api, bool nullDevices) {
     setOption(api, mpv, "idle", "yes");
     // Hold the last picture at the end instead of unloading: the end is "stopped at the length".
     setOption(api, mpv, "keep-open", "yes");
+    // The end is reached once the output has played out its sound: with gapless audio mpv would reach it when
+    // the last sound was handed to the output, a few hundred milliseconds before it is heard, and the pause
+    // and rewind that follow the end would cut it off.
+    setOption(api, mpv, "gapless-audio", "no");
     setOption(api, mpv, "pause", "yes");
     setOption(api, mpv, "hr-seek", "yes");
-    // Seeks inside the demuxer cache are exact; without it MPEG program streams land on the next keyframe.
+    // mpv reads the file ahead into its cache on its own thread; a seek inside what it has read needs no
+    // demuxer seek.
     setOption(api, mpv, "cache", "yes");
     setOption(api, mpv, "input-default-bindings", "no");
     setOption(api, mpv, "input-vo-keyboard", "no");

@@ -25,6 +25,7 @@ struct MpvApi {
     decltype(&::mpv_terminate_destroy) terminate_destroy = nullptr;
     decltype(&::mpv_set_option_string) set_option_string = nullptr;
     decltype(&::mpv_command) command = nullptr;
+    decltype(&::mpv_command_async) command_async = nullptr;
     decltype(&::mpv_set_property) set_property = nullptr;
     decltype(&::mpv_set_property_string) set_property_string = nullptr;
     decltype(&::mpv_get_property) get_property = nullptr;

@@ -2,6 +2,7 @@
 
 #include "content/content_error.h"
 #include "content/regular_file.h"
+#include "media/mpeg_probe.h"
 #include "media/mpv_library.h"
 #include "media/video_surface.h"
 
@@ -17,9 +18,9 @@ namespace media {
 
 namespace {
 
-// A local file loads in milliseconds; these only keep a broken file or device from hanging the GUI.
+// A file the headers reader does not know is loaded before load() returns; this keeps a broken file or
+// device from hanging the GUI.
 constexpr int kLoadTimeoutMs = 10000;
-constexpr int kSeekTimeoutMs = 5000;
 
 std::string problem(const MpvApi& api, const char* what, int error) {
     return std::string(what) + " (" + api.error_string(error) + ")";
@@ -93,98 +94,113 @@ MpvSession::Loaded MpvSession::load(const QString& path) {
     const QFileInfo info(path);
     if (const auto problem = content::regularFileProblem(path.toStdString()))
         throw content::ContentError(path.toStdString(), *problem);
+    // Read from the file's headers, so the length is known without waiting for mpv to read the file.
+    const std::optional<MpegInfo> probed = probeMpeg(path);
     ensureHandle();
 
     m_api->set_property_string(m_mpv, "pause", "yes");
     // An absolute path, so mpv never reads a name as a protocol or an option.
     const QByteArray file = QFile::encodeName(info.absoluteFilePath());
     const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
-    int rc = m_api->command(m_mpv, command);
+    const int rc = m_api->command(m_mpv, command);
     if (rc < 0)
         throw content::ContentError(path.toStdString(), problem(*m_api, "cannot be opened", rc));
-
-    m_waitingLoad = true;
+    m_open = true;
+    m_loading = true;
+    // The events of a file loaded just before may still be queued; only this entry's count. "replace"
+    // leaves it alone in the playlist.
     m_pending = -1;
-    m_loadedSeen = false;
+    std::int64_t entry = -1;
+    if (m_api->get_property(m_mpv, "playlist/0/id", MPV_FORMAT_INT64, &entry) >= 0)
+        m_pending = entry;
     m_loadError = 0;
-    // Loading ends with a playback restart like a seek does; waiting for it here keeps it from being taken
-    // for the end of the first seek.
-    m_waitingSeek = true;
-    QDeadlineTimer deadline(kLoadTimeoutMs);
-    while (!(m_loadedSeen && !m_waitingSeek) && m_loadError == 0 && !deadline.hasExpired()) {
-        waitStep(deadline);
-    }
-    m_waitingLoad = false;
-    m_waitingSeek = false;
+    m_path = path;
 
-    if (!m_loadedSeen) {
-        const char* stop[] = {"stop", nullptr};
-        m_api->command(m_mpv, stop);
+    if (probed) {
+        // mpv reads the file on its own threads; what is asked of it meanwhile waits for it (see seek()).
+        m_hasVideo = probed->hasVideo;
+        return Loaded{probed->seconds, probed->fps, probed->hasVideo};
+    }
+    // A file of another kind: its length is mpv's, once it has read the file's header.
+    QDeadlineTimer deadline(kLoadTimeoutMs);
+    m_waitingLoad = true;
+    while (m_loading && m_loadError == 0 && !deadline.hasExpired())
+        waitStep(deadline);
+    m_waitingLoad = false;
+    if (m_loading) {
+        unload();
         if (m_loadError != 0)
             throw content::ContentError(path.toStdString(), problem(*m_api, "cannot be played", m_loadError));
         throw content::ContentError(path.toStdString(), "did not load within 10 seconds");
     }
-    m_entry = m_pending;
-
     Loaded loaded;
-    m_hasVideo = trackSelected(*m_api, m_mpv, "vid");
     loaded.hasVideo = m_hasVideo;
-    const bool hasAudio = trackSelected(*m_api, m_mpv, "aid");
-    rc = m_api->get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &loaded.seconds);
-    if (!hasAudio && !m_hasVideo) {
+    const int durationRc = m_api->get_property(m_mpv, "duration", MPV_FORMAT_DOUBLE, &loaded.seconds);
+    if (!m_hasAudio && !m_hasVideo) {
         unload();
         throw content::ContentError(path.toStdString(), "holds neither sound nor pictures");
     }
-    if (rc < 0 || loaded.seconds <= 0) {
+    if (durationRc < 0 || loaded.seconds <= 0) {
         unload();
         throw content::ContentError(path.toStdString(), "has no known length");
     }
     if (m_hasVideo && m_api->get_property(m_mpv, "container-fps", MPV_FORMAT_DOUBLE, &loaded.fps) < 0)
         loaded.fps = 0;
-    waitForCache(deadline);
     return loaded;
 }
 
-void MpvSession::waitStep(const QDeadlineTimer& deadline, double atMostSeconds) {
-    // A seek or load with video settles only once its picture was taken; the render requests queued for the
-    // event loop cannot run while this waits, so they are served here.
-    if (m_renderQueued.load())
-        renderFrame();
-    double seconds = std::max<qint64>(deadline.remainingTime(), 0) / 1000.0;
-    if (m_render)
-        seconds = std::min(seconds, 0.002);
-    const mpv_event* event = m_api->wait_event(m_mpv, std::min(seconds, atMostSeconds));
+std::int64_t MpvSession::playingEntry() const {
+    std::int64_t entry = -1;
+    if (m_api->get_property(m_mpv, "playlist-current-pos", MPV_FORMAT_INT64, &entry) < 0 || entry < 0)
+        return -1;
+    std::int64_t id = -1;
+    const QByteArray name = "playlist/" + QByteArray::number(qint64(entry)) + "/id";
+    return m_api->get_property(m_mpv, name.constData(), MPV_FORMAT_INT64, &id) >= 0 ? id : -1;
+}
+
+void MpvSession::fileLoaded() {
+    m_loading = false;
+    m_entry = m_pending;
+    m_hasVideo = trackSelected(*m_api, m_mpv, "vid");
+    m_hasAudio = trackSelected(*m_api, m_mpv, "aid");
+    // Sound alone: seeks start a second before the target and decode up to it. MPEG audio frames draw on the
+    // frames before them (the bit reservoir), and mpv times what follows a frame it could not decode from
+    // that frame, so a seek straight to the target was heard up to half a second late. With a picture the
+    // sound starts with the picture's frame at the target, which a seek finds from the keyframe before it.
+    m_api->set_property_string(m_mpv, "hr-seek-demuxer-offset", m_hasVideo ? "0" : "1");
+    if (m_seekQueued) {
+        m_seekQueued = false;
+        startSeek();
+    }
+}
+
+void MpvSession::loadFailed() {
+    // Its headers looked playable, but mpv cannot play it: the play ends at once.
+    qWarning("mpv: %s cannot be played (%s)", qPrintable(m_path), m_api->error_string(m_loadError));
+    m_loading = false;
+    m_seeking = false;
+    m_seekQueued = false;
+    if (onEnded)
+        onEnded();
+}
+
+void MpvSession::waitStep(const QDeadlineTimer& deadline) {
+    const double seconds = std::max<qint64>(deadline.remainingTime(), 0) / 1000.0;
+    const mpv_event* event = m_api->wait_event(m_mpv, std::min(seconds, 1.0));
     handleEvent(*event);
 }
 
-void MpvSession::waitForCache(const QDeadlineTimer& deadline) {
-    // Exact seeks need the packets before the target in the cache; a seek the demuxer has to do itself may
-    // land on the next keyframe instead (half a second later in our MPEG files). Our files are small enough
-    // to be read whole, which takes milliseconds.
-    while (!cacheHoldsTheEnd() && !deadline.hasExpired())
-        waitStep(deadline, 0.005);
-}
-
-bool MpvSession::cacheHoldsTheEnd() const {
-    mpv_node state;
-    if (m_api->get_property(m_mpv, "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0)
-        return true; // no cache to wait for
-    bool held = false;
-    if (state.format == MPV_FORMAT_NODE_MAP) {
-        const mpv_node_list* map = state.u.list;
-        for (int i = 0; i < map->num; ++i)
-            if (std::strcmp(map->keys[i], "eof-cached") == 0 && map->values[i].format == MPV_FORMAT_FLAG)
-                held = map->values[i].u.flag != 0;
-    }
-    m_api->free_node_contents(&state);
-    return held;
-}
-
 void MpvSession::unload() {
-    if (m_entry < 0)
+    if (!m_open)
         return;
+    m_open = false;
+    m_loading = false;
     m_entry = -1;
+    m_pending = -1;
     m_hasVideo = false;
+    m_hasAudio = false;
+    m_seeking = false;
+    m_seekQueued = false;
     const char* stop[] = {"stop", nullptr};
     m_api->command(m_mpv, stop);
     if (m_surface)
@@ -198,27 +214,35 @@ void MpvSession::setRunning(bool running) {
 }
 
 void MpvSession::seek(double seconds) {
-    if (m_entry < 0)
+    if (!m_open)
         return;
-    const QByteArray target = QByteArray::number(seconds, 'f', 3);
+    // Asynchronous: until mpv has moved there, time() reads the target.
+    m_seekTarget = seconds;
+    m_seeking = true;
+    if (m_loading)
+        m_seekQueued = true; // made once the file is loaded
+    else
+        startSeek();
+}
+
+void MpvSession::startSeek() {
+    const QByteArray target = QByteArray::number(m_seekTarget, 'f', 3);
     const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
-    m_waitingSeek = true;
-    if (m_api->command(m_mpv, command) < 0) {
-        m_waitingSeek = false;
-        return;
-    }
-    QDeadlineTimer deadline(kSeekTimeoutMs);
-    while (m_waitingSeek && !deadline.hasExpired()) {
-        waitStep(deadline);
-    }
-    if (m_waitingSeek)
-        qWarning("mpv: seek to %s s did not settle", target.constData());
-    m_waitingSeek = false;
+    // The reply comes after every event of what mpv did before this seek, so the playback restart that
+    // follows the reply is this seek's (or a later one's).
+    m_seekReply = ++m_lastRequest;
+    m_seekAnswered = false;
+    if (m_api->command_async(m_mpv, m_seekReply, command) < 0)
+        m_seeking = false;
 }
 
 double MpvSession::time() const {
+    if (!m_open)
+        return 0;
+    if (m_seeking)
+        return m_seekTarget;
     double seconds = 0;
-    if (m_entry < 0 || m_api->get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+    if (m_loading || m_api->get_property(m_mpv, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
         return 0;
     return seconds;
 }
@@ -239,6 +263,9 @@ void MpvSession::setVolume(int volume) {
 }
 
 void MpvSession::setSurface(VideoSurface* surface) {
+    // The surface left behind shows nothing of ours any more.
+    if (m_surface && m_surface != surface)
+        m_surface->presentFrame(QImage());
     m_surface = surface;
     redraw();
 }
@@ -284,21 +311,23 @@ void MpvSession::renderFrame() {
 void MpvSession::handleEvent(const mpv_event& event) {
     switch (event.event_id) {
     case MPV_EVENT_START_FILE:
-        if (m_waitingLoad && m_pending < 0)
+        if (m_loading && m_pending < 0) // an mpv that does not name its entries: the next to start is ours
             m_pending = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         break;
     case MPV_EVENT_FILE_LOADED:
-        if (m_waitingLoad && m_pending >= 0)
-            m_loadedSeen = true;
+        // Carries no entry; mpv names the entry it plays.
+        if (m_loading && m_pending >= 0 && playingEntry() == m_pending)
+            fileLoaded();
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
-        if (m_waitingLoad && end->playlist_entry_id == m_pending) {
+        if (m_loading && m_pending >= 0 && end->playlist_entry_id == m_pending) {
             // A failed load, or a file read as a playlist of other files: neither is ours to play.
-            m_loadError = end->reason == MPV_END_FILE_REASON_ERROR && end->error < 0
-                              ? end->error
-                              : MPV_ERROR_UNKNOWN_FORMAT;
-        } else if (end->playlist_entry_id == m_entry) {
+            m_loadError = end->reason == MPV_END_FILE_REASON_ERROR && end->error < 0 ? end->error
+                                                                                   : MPV_ERROR_UNKNOWN_FORMAT;
+            if (!m_waitingLoad)
+                loadFailed();
+        } else if (m_entry >= 0 && end->playlist_entry_id == m_entry) {
             // The loaded file went away without being asked to (a read error): treat it as its end.
             m_entry = -1;
             if (onEnded)
@@ -310,8 +339,19 @@ void MpvSession::handleEvent(const mpv_event& event) {
         if (std::strcmp(static_cast<const mpv_event_property*>(event.data)->name, "eof-reached") == 0)
             checkEnded();
         break;
+    case MPV_EVENT_COMMAND_REPLY:
+        if (m_seeking && event.reply_userdata == m_seekReply) {
+            m_seekAnswered = true;
+            if (event.error < 0)
+                m_seeking = false;
+        }
+        break;
     case MPV_EVENT_PLAYBACK_RESTART:
-        m_waitingSeek = false;
+        if (m_seeking && m_seekAnswered) {
+            m_seeking = false;
+            // The end may have been reached while the seek was on its way.
+            checkEnded();
+        }
         break;
     default:
         break;
@@ -319,7 +359,7 @@ void MpvSession::handleEvent(const mpv_event& event) {
 }
 
 void MpvSession::checkEnded() {
-    if (m_entry < 0 || m_waitingLoad)
+    if (m_entry < 0 || m_loading || m_seeking)
         return;
     // Events may be stale (the end was seen, then a seek went back); ask for the state as it is now.
     int eof = 0;
@@ -351,8 +391,14 @@ void MpvSession::render() {
         for (int x = 0; x < size.width(); ++x)
             line[x] |= 0xff000000u;
     }
-    if (m_surface)
+    // mpv may still hand over pictures of a file after it was unloaded (they were on their way); they are
+    // taken, so it never waits, but not shown: the surface stays empty until the next file's pictures.
+    if (m_surface && showsAFile())
         m_surface->presentFrame(m_frame);
+}
+
+bool MpvSession::showsAFile() const {
+    return m_entry >= 0;
 }
 
 } // namespace media

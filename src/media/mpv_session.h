@@ -6,9 +6,12 @@
 // back (about a megabyte and two threads while idle, more with a file); the next load makes another.
 //
 // Threads: mpv runs its own threads. Its wakeup callback only queues drainEvents() on this object's (the GUI)
-// thread, which reads every pending event; observed properties arrive there as events. Loading and seeking
-// wait for their events on the calling thread (a local file loads and seeks in milliseconds), so callers see
-// a settled player: the length is known after load(), the new position after seek().
+// thread, which reads every pending event; observed properties arrive there as events. Nothing here waits
+// for mpv on the GUI thread: load() returns once mpv was asked to load the file, with the length read from
+// the file's headers (mpeg_probe.h), and seek() once it was asked to move; until mpv has done either, time()
+// reads where it was asked to be, and what is asked meanwhile is done in order once the file is loaded.
+// Only a file of a kind the headers reader does not know is loaded before load() returns (mpv reads its
+// header, milliseconds for a local file).
 //
 // Pictures: with devices, mpv's software render API draws each new frame into a QImage of the surface's size,
 // on the GUI thread. Without devices (ao=null, vo=null) files are still decoded and timed by real clocks, but
@@ -21,6 +24,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 struct mpv_handle;
@@ -53,7 +57,7 @@ class MpvSession : public QObject {
     // Unloads and destroys the mpv handle with its threads and buffers; the next load() makes a new one. The
     // settings (volume, loop, surface) stay and are applied to it.
     void releaseHandle();
-    bool isLoaded() const { return m_entry >= 0; }
+    bool isLoaded() const { return m_open; }
 
     void setRunning(bool running);
     void seek(double seconds);
@@ -63,7 +67,9 @@ class MpvSession : public QObject {
     // 0..255, the title's scale; mpv's volume is 0..100.
     void setVolume(int volume);
 
-    // Not owned. A null surface still lets frames be consumed, so playback never waits for a picture.
+    // Not owned. A null surface still lets frames be consumed, so playback never waits for a picture. The
+    // surface shows only pictures of the loaded file: unload() clears it, and so does a change of surface
+    // (the one left behind).
     void setSurface(VideoSurface* surface);
     void redraw();
 
@@ -77,10 +83,13 @@ class MpvSession : public QObject {
     void renderFrame();
     void handleEvent(const mpv_event& event);
     void render();
+    bool showsAFile() const;
     void checkEnded();
-    void waitStep(const QDeadlineTimer& deadline, double atMostSeconds = 1.0);
-    void waitForCache(const QDeadlineTimer& deadline);
-    bool cacheHoldsTheEnd() const;
+    void waitStep(const QDeadlineTimer& deadline);
+    void fileLoaded();
+    std::int64_t playingEntry() const;
+    void loadFailed();
+    void startSeek();
     static void wakeup(void* self);
     static void renderUpdate(void* self);
 
@@ -93,12 +102,21 @@ class MpvSession : public QObject {
     VideoSurface* m_surface = nullptr;
     QImage m_frame;
     bool m_hasVideo = false;
+    bool m_hasAudio = false;
+    bool m_open = false;    // a file was loaded and not unloaded (from the caller's side)
+    bool m_loading = false; // mpv has not loaded it yet
+    QString m_path;
     qint64 m_entry = -1;   // playlist entry of the loaded file; -1 when none
     qint64 m_pending = -1; // entry being loaded
-    bool m_waitingLoad = false;
-    bool m_loadedSeen = false;
+    bool m_waitingLoad = false; // load() waits for mpv (a file the headers reader does not know)
     int m_loadError = 0;
-    bool m_waitingSeek = false;
+    // The seek on its way: its target, whether mpv has answered the command, and the command's number.
+    bool m_seeking = false;
+    bool m_seekQueued = false; // asked for before the file was loaded
+    bool m_seekAnswered = false;
+    double m_seekTarget = 0;
+    quint64 m_seekReply = 0;
+    quint64 m_lastRequest = 0;
     bool m_draining = false;
     std::atomic<bool> m_drainQueued{false};
     std::atomic<bool> m_renderQueued{false};

@@ -4,8 +4,9 @@
 // Every screen that plays media owns one (the main menu's plays the background music). The operations and
 // what callers may rely on:
 //   fileName / setFileName  the file the next open() uses; also the memory of which music is playing
-//   open()     closes a file still open, then opens fileName and waits until it is loaded, so length() is
-//              known at once; a missing or unplayable file throws content::ContentError naming the file
+//   open()     closes a file still open, then opens fileName; length() is known at once (the backend reads
+//              it from the file's headers, not by waiting for its decoder to read the file); a missing or
+//              unplayable file throws content::ContentError naming the file
 //   play()     starts from the current position and returns at once; at the end (position == length) it
 //              rewinds first; already playing: nothing
 //   pause()    toggles: playing -> paused, paused -> playing; any other mode: nothing
@@ -20,13 +21,14 @@
 //              keeps the mode, except that moving a playing player to its length ends the play. The position
 //              then reads exactly what was written until the player moves on (a fresh file reads 0)
 //   length()   milliseconds (0 when not open)
-//   mode()     NotReady when not open; Stopped, Playing or Paused otherwise (seeks finish inside the call,
-//              so Seeking is never seen)
+//   mode()     NotReady when not open; Stopped, Playing or Paused otherwise (a seek lands in the backend
+//              after the call returns, but the position reads its target at once, so Seeking is never seen)
 //   playEnded  raised once for every play (every play() or resume that started playing) when that play ends
 //              by itself or is interrupted by pause, stop, close or open. It is queued to the GUI thread and
 //              never raised inside the call that caused it; handlers tell a finished play (mode Stopped,
 //              position == length) from an interrupted one by reading the player.
-// At its end a play stops at length: mode Stopped, position == length, and the picture of a video stays.
+// At its end a play stops at length: mode Stopped, position == length, and the picture of a video stays. The
+// end comes once the sound has been played out, not when the decoder has read the last of the file.
 //
 // The contract lives here; a backend supplies the primitives below. All calls on the GUI thread.
 

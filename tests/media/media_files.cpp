@@ -27,6 +27,8 @@ QString temporaryName(const QString& final) {
     return final + QStringLiteral(".part%1").arg(QCoreApplication::applicationPid());
 }
 
+} // namespace
+
 QString runFfmpeg(QStringList arguments, const QString& output) {
     if (QFileInfo::exists(output))
         return {};
@@ -43,6 +45,8 @@ QString runFfmpeg(QStringList arguments, const QString& output) {
                  QString::fromLocal8Bit(ffmpeg.readAllStandardError()));
     return publish(temporary, output);
 }
+
+namespace {
 
 MediaFiles make() {
     // Made once per build tree and kept: every test runs in its own process.

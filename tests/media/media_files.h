@@ -3,6 +3,7 @@
 // a 1.5 s MP3 tone, a 2 s MPEG-1 video at 24 frames per second with sound, and a .dat of garbage bytes.
 
 #include <QString>
+#include <QStringList>
 
 namespace media_test {
 
@@ -16,5 +17,10 @@ struct MediaFiles {
 
 // Made on first use when not there yet.
 const MediaFiles& mediaFiles();
+
+// Makes `output` with ffmpeg from `arguments` (inputs and codec options, the format given: the names say
+// nothing of it) unless it is there already; returns why not, empty when it worked. Side-by-side test
+// processes never see a half-written file.
+QString runFfmpeg(QStringList arguments, const QString& output);
 
 } // namespace media_test

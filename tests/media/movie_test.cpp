@@ -204,8 +204,12 @@ TEST(MpvMovie, PicturesReachTheSurfaceAtItsSize) {
     movie->redraw();
     EXPECT_EQ(surface.last.size(), QSize(160, 120));
 
+    // Emptied while it plays: pictures mpv had still on their way must not show the file again.
+    movie->play();
+    ASSERT_TRUE(waitUntil([&] { return surface.frames > 2; })) << "no pictures while playing";
     movie->setMovie(QStringLiteral("Window"));
     EXPECT_TRUE(surface.last.isNull()) << "emptying the movie clears the surface";
+    EXPECT_FALSE(waitUntil([&] { return !surface.last.isNull(); }, 300)) << "a picture of the emptied movie came back";
 
     // A released movie draws through a new handle once it loads again.
     movie->setMovie(mediaFiles().video);

@@ -1,0 +1,51 @@
+// The length of MPEG files read from their headers, against the lengths the files were encoded with.
+
+#include "media/mpeg_probe.h"
+#include "media_files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using media::probeMpeg;
+using media_test::mediaFiles;
+
+TEST(MpegProbe, ReadsTheLengthOfSoundAndOfProgramStreams) {
+    ASSERT_TRUE(mediaFiles().error.isEmpty()) << mediaFiles().error.toStdString();
+    // MP3 with an Info header: its frames less the encoder's delay and padding, the 1.5 s it was made of.
+    const auto tone = probeMpeg(mediaFiles().tone);
+    ASSERT_TRUE(tone);
+    EXPECT_NEAR(tone->seconds, 1.5, 0.001);
+    EXPECT_FALSE(tone->hasVideo);
+    // A program stream of 2 s at 24 frames per second.
+    const auto video = probeMpeg(mediaFiles().video);
+    ASSERT_TRUE(video);
+    EXPECT_NEAR(video->seconds, 2.0, 0.03);
+    EXPECT_TRUE(video->hasVideo);
+    EXPECT_DOUBLE_EQ(video->fps, 24.0);
+}
+
+TEST(MpegProbe, SkipsAnId3TagAndRefusesOtherFiles) {
+    ASSERT_TRUE(mediaFiles().error.isEmpty()) << mediaFiles().error.toStdString();
+    QFile tone(mediaFiles().tone);
+    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    QFile tagged(dir.filePath("tagged.dat"));
+    ASSERT_TRUE(tagged.open(QIODevice::WriteOnly));
+    // ID3v2.3, 300 bytes of frames (sync-safe size), then the sound.
+    QByteArray tag("ID3\x03\x00\x00\x00\x00\x02\x2c", 10);
+    tag.append(300, '\0');
+    tagged.write(tag + tone.readAll());
+    tagged.close();
+    const auto probed = probeMpeg(tagged.fileName());
+    ASSERT_TRUE(probed);
+    EXPECT_NEAR(probed->seconds, 1.5, 0.001);
+
+    EXPECT_FALSE(probeMpeg(mediaFiles().garbage));
+    EXPECT_FALSE(probeMpeg(mediaFiles().missing));
+}
+
+} // namespace
