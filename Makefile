@@ -13,6 +13,14 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 SOAK_CYCLES ?= 200
 
+# ccache, when installed, keeps compiled objects across build folders and clones (paths taken relative to the
+# project, so a fresh clone elsewhere hits the same entries; debug info does not bind an entry to its folder).
+ifneq ($(shell command -v ccache 2>/dev/null),)
+LAUNCHER = -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR = $(CURDIR)
+export CCACHE_NOHASHDIR = 1
+endif
+
 # The sanitizer run: leaks are errors; the suppressions name only third-party libraries' own leaks.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
@@ -24,7 +32,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -40,13 +48,13 @@ test-plain: build
 # Its own build folder, which builds its own demo title with the instrumented builder (the builder's hash
 # covers its own binary, so the plain build's title is not taken over).
 test-asan: build
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DZERBIN_SANITIZE=ON -DZERBIN_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DZERBIN_SANITIZE=ON -DZERBIN_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 test-fuzz: build
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZERBIN_FUZZ=ON -DZERBIN_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(BUILD)/title
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZERBIN_FUZZ=ON -DZERBIN_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER) >/dev/null
+	@FUZZ_JOBS=$(JOBS) BUILD_JOBS=$(JOBS) fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(BUILD)/title
 
 # The package from the build folder as it stands (cpack only checks that it is built).
 deb: build
