@@ -254,6 +254,12 @@ void MpvLibrary::destroyHandle(mpv_handle* handle) {
     --handlesOut;
 }
 
+bool MpvLibrary::busy() {
+    Shared& s = shared();
+    std::lock_guard lock(s.mutex);
+    return s.started && (!s.loaded || s.pending > 0);
+}
+
 int MpvLibrary::handlesInUse() {
     return handlesOut.load();
 }

@@ -65,6 +65,11 @@ class MpvLibrary {
 
     // The number of prepared handles not taken yet (waits until the preparing thread is done).
     static int sparesLeft();
+
+    // Whether the background thread is still loading libmpv or preparing handles. Never waits. At the end of
+    // a short run (a title closed soon after it started) it may still be loading libmpv's two hundred
+    // libraries; ending the program then would wait for all of them, and for the handles it goes on to make.
+    static bool busy();
 };
 
 } // namespace media

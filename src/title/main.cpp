@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "media/media_factory.h"
+#include "media/mpv_library.h"
 #include "media/numeric_locale.h"
 #include "title/command_line.h"
 #include "title/drive_runner.h"
@@ -43,6 +44,20 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         display.isEmpty() ? "unset" : display.constData(), wayland.isEmpty() ? "unset" : wayland.constData());
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// The title is closed and everything it wrote is written. When libmpv is still being loaded in the background
+// (a run ended soon after it started), returning would wait for its two hundred libraries to load and for the
+// players it goes on to prepare, only to unload them: the program ends at once instead. Builds with the
+// sanitizers return as usual, so that their leak check at exit runs.
+int endProgram(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if !defined(__SANITIZE_ADDRESS__)
+    if (media::MpvLibrary::busy()) std::_Exit(status);
+#endif
+    return status;
 }
 
 }  // namespace
@@ -106,6 +121,7 @@ int main(int argc, char** argv) {
         if (!owner) pending << message;
         else showMessage(message);
     });
+    int status = 0;
     try {
         app::Title title(args.title);
         std::unique_ptr<app::DriveRunner> runner;
@@ -118,8 +134,8 @@ int main(int argc, char** argv) {
         owner = &title.backdrop();
         for (const QString& message : std::exchange(pending, {})) showMessage(message);
         if (runner) runner->start();
-        const int status = qapp.exec();
-        return runner && runner->anyFailed() ? 1 : status;
+        status = qapp.exec();
+        if (runner && runner->anyFailed()) status = 1;
     } catch (const std::exception& e) {
         // Someone who started the title from the desktop has no terminal: the reason is shown in a window too.
         std::cerr << "zerbin: " << e.what() << '\n';
@@ -128,6 +144,7 @@ int main(int argc, char** argv) {
             box.setInformativeText(QString::fromStdString(e.what()));
             box.exec();
         }
-        return 1;
+        status = 1;
     }
+    return endProgram(status);
 }
