@@ -1,5 +1,7 @@
 #include "ui/image_control.h"
 
+#include "ui/device_pictures.h"
+
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -84,7 +86,7 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     if (m_picture.isNull()) return;
     QPainter p(this);
     if (m_stretch) p.drawImage(rect(), m_picture);
-    else p.drawImage(0, 0, m_picture);
+    else p.drawImage(0, 0, devicePicture(m_picture, devicePixelRatioF()));
 }
 
 }  // namespace ui
