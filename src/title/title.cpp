@@ -81,7 +81,7 @@ Title::~Title() {
 
 void Title::loadFonts() {
     for (const char* name : {"TolvaneT.ttf", "TOthmani.TTF", "TAHOMA.TTF"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString((m_context.state.AppDir / name).string()));
+        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(content::findFile(m_context.state.AppDir, name).string()));
         if (id >= 0) m_fontIds.push_back(id);  // a missing font is not fatal: the text falls back
     }
 }
@@ -129,7 +129,7 @@ void Title::createScreens() {
     ui::afterFirstPaint(c.screen(7), [&c] { c.media->preload(2); });
     // The title pointer for every control of every screen (they inherit it from the backdrop).
     try {
-        m_back->setCursor(content::loadCursor(c.state.AppDir / "Zerbin.cur"));
+        m_back->setCursor(content::loadCursor(content::findFile(c.state.AppDir, "Zerbin.cur")));
     } catch (const std::exception&) {
         // Without its pointer file the title keeps the system pointer.
     }

@@ -407,7 +407,7 @@ void SwfWriter::setBackground(const QColor& c) {
     tag(9, w.data());
 }
 
-QByteArray SwfWriter::shapeRecords(const std::vector<Layer>& layers, const QRectF&) {
+QByteArray SwfWriter::shapeRecords(const std::vector<Layer>& layers) {
     BitWriter w;
     // The first layer's styles are the shape's own arrays; every later layer starts new styles.
     auto styles = [&w](const Layer& layer) {
@@ -468,7 +468,7 @@ std::uint16_t SwfWriter::defineShape(const std::vector<Layer>& layers) {
     BitWriter w;
     w.u16(id);
     rect(w, bounds);
-    w.bytes(shapeRecords(layers, bounds));
+    w.bytes(shapeRecords(layers));
     tag(32, w.data()); // DefineShape3: colours with alpha
     return id;
 }

@@ -105,6 +105,8 @@ class SwfWriter : public Timeline {
 
     void setBackground(const QColor& c);
     std::uint16_t defineShape(const std::vector<Layer>& layers);
+    // The shape records the layers make, to tell whether two drawings are the same.
+    static QByteArray shapeKey(const std::vector<Layer>& layers) { return shapeRecords(layers); }
     std::uint16_t defineShape(const QPainterPath& path, const QColor& fill) { return defineShape({Layer{path, Fill{Fill::Kind::Solid, fill, {}, {}, {}, 0, {}, true}, std::nullopt}}); }
     // The outline of `text` in `font` with its baseline's left end at `origin`, filled with `color`.
     std::uint16_t defineTextShape(const QString& text, const QFont& font, const QPointF& origin, const QColor& color);
@@ -128,7 +130,7 @@ class SwfWriter : public Timeline {
 
   private:
     std::uint16_t nextId() { return m_nextId++; }
-    QByteArray shapeRecords(const std::vector<Layer>& layers, const QRectF& bounds);
+    static QByteArray shapeRecords(const std::vector<Layer>& layers);
     QSize m_stage;
     double m_fps;
     std::uint16_t m_nextId = 1;
