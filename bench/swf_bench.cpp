@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -106,7 +107,7 @@ QByteArray ffmpegMovie() {
 double playThrough(const swf::Document& doc, QSize size, const QString& dump) {
     swf::TimelineState t(doc, doc.main);
     swf::Renderer renderer(doc);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_RGB32); // as the player draws: the stage is opaque
     swf::FrameEvents events;
     t.restart(events);
     for (int f = 0; f < doc.frameCount(); ++f) {
@@ -134,14 +135,16 @@ void playMovies(benchmark::State& state, const std::vector<QByteArray>& files, Q
         docs.push_back(parse(f));
     const QString dumpDir = qEnvironmentVariable("SWF_BENCH_DUMP");
     double seconds = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         seconds = 0;
         for (std::size_t i = 0; i < docs.size(); ++i)
             seconds += playThrough(docs[i], size, dumpDir.isEmpty() ? QString() : dumpDir + QString("/%1-%2.png").arg(name).arg(i));
     }
-    // CPU share of one core while playing: work per movie second.
+    const double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
+    // The share of one core the movies take while they play: CPU seconds per second of movie.
     state.counters["movie_seconds"] = seconds;
-    state.counters["cpu_percent"] = benchmark::Counter(100.0 / seconds, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["cpu_percent"] = 100.0 * cpu / seconds;
 }
 
 void BM_SwfFfmpeg400x300(benchmark::State& state) { playMovies(state, {ffmpegMovie()}, QSize(400, 300), "ffmpeg"); }

@@ -220,8 +220,9 @@ void SwfPlayback::present(bool force) {
         return;
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const QSize device(static_cast<int>(std::lround(logical.width() * dpr)), static_cast<int>(std::lround(logical.height() * dpr)));
+    // The stage's background is opaque, and Qt blends fastest onto an opaque picture.
     if (m_frame.size() != device)
-        m_frame = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        m_frame = QImage(device, QImage::Format_RGB32);
     m_frame.setDevicePixelRatio(1.0);
     m_renderer->render(m_frame, *m_main);
     m_frame.setDevicePixelRatio(dpr);

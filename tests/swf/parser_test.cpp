@@ -75,6 +75,12 @@ TEST(SwfParser, HeaderFrameCountRulesOverShowFrames) {
     const swf::Document fewer = parse(bytes);
     EXPECT_EQ(fewer.frameCount(), 2);
     EXPECT_TRUE(fewer.main.labels.empty()); // "two" was on frame 2, which is gone
+    // A file cut short after a whole tag plays as far as it goes, and says it was cut.
+    const QByteArray whole = swf_test::squareMovie(false);
+    EXPECT_FALSE(parse(whole).truncated);
+    const swf::Document cut = parse(whole.left(whole.size() - 2));
+    EXPECT_TRUE(cut.truncated);
+    EXPECT_EQ(cut.frameCount(), 5);
 }
 
 TEST(SwfParser, RefusesWhatIsNoMovie) {

@@ -217,6 +217,8 @@ struct Document {
     std::optional<StreamSound> stream;
     // What is in the movie but not played: "action 0x96", "tag 88 DefineFontName", … with their counts.
     std::map<std::string, int> skipped;
+    // The file ends before the length its header gives (a download cut short): played as far as it goes.
+    bool truncated = false;
 
     int frameCount() const { return static_cast<int>(main.frames.size()); }
     const Character* character(std::uint32_t key) const;

@@ -79,7 +79,7 @@ std::string lzmaBody(std::string_view file, std::size_t size) {
 }
 
 // The movie's bytes after the eight-byte header, decompressed.
-std::string body(std::string_view file, int& version) {
+std::string body(std::string_view file, int& version, bool& truncated) {
     if (file.size() < 8 || !looksLikeSwf(file))
         fail("not an SWF movie (it does not start with FWS, CWS or ZWS)");
     version = static_cast<unsigned char>(file[3]);
@@ -89,11 +89,15 @@ std::string body(std::string_view file, int& version) {
     const std::size_t size = length - 8u;
     if (size > kMaxMovieBytes)
         fail("the movie is larger than the player takes (" + std::to_string(length) + " bytes)");
+    std::string out;
     if (file[0] == 'F')
-        return std::string(file.substr(8, std::min(size, file.size() - 8)));
-    if (file[0] == 'C')
-        return inflateBytes(file.substr(8), size, true, "the movie");
-    return lzmaBody(file, size);
+        out = std::string(file.substr(8, std::min(size, file.size() - 8)));
+    else if (file[0] == 'C')
+        out = inflateBytes(file.substr(8), size, true, "the movie");
+    else
+        out = lzmaBody(file, size);
+    truncated = out.size() < size;
+    return out;
 }
 
 // Reads the actions of one DoAction; the frame actions are kept, others counted.
@@ -633,7 +637,7 @@ class TagReader {
 
 Document parseDocument(std::string_view file) {
     Document doc;
-    const std::string bytes = body(file, doc.version);
+    const std::string bytes = body(file, doc.version, doc.truncated);
     BitReader in(bytes);
     doc.stage = readRect(in);
     doc.frameRate = in.u16("the frame rate") / 256.0;

@@ -70,7 +70,9 @@ QTransform Renderer::fit(const QSizeF& size) const {
 }
 
 void Renderer::render(QImage& target, const TimelineState& main) {
-    target.fill(color(m_doc.background));
+    QColor background = color(m_doc.background);
+    background.setAlpha(255); // the stage is opaque whatever the file says
+    target.fill(background);
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -49,7 +49,7 @@ std::string defectOf(const std::filesystem::path& file, media::MediaKind expecte
     if (expected == media::MediaKind::Movie && ::swf::looksLikeSwf(bytes)) {
         try {
             const ::swf::Document doc = ::swf::parseDocument(bytes);
-            if (doc.frameCount() < 1) return "an SWF movie without frames";
+            if (doc.truncated) return "an SWF movie shorter than its header says (cut short)";
             return {};
         } catch (const ::swf::FormatError& error) {
             return std::string("a damaged SWF movie: ") + error.what();
