@@ -70,21 +70,32 @@ std::pair<int, int> yaswfpFrames(const QString& path, QString* error) {
     return {counts.value(0).toInt(), counts.value(1).toInt()};
 }
 
-TEST(SwfForeign, FfmpegJpegMovieFramesSoundAndPictures) {
-    const QString path = ffmpegMovie("ffmpeg-mjpeg.swf", "mjpeg");
+// ffmpeg's swf muxer with JPEG frames (DefineBitsJPEG2 each frame) and with Sorenson H.263 video
+// (DefineVideoStream and VideoFrame), both with MP3 stream sound.
+class SwfFfmpeg : public testing::TestWithParam<const char*> {};
+
+TEST_P(SwfFfmpeg, FramesSoundAndPicturesAsFfmpegHasThem) {
+    const QString codec = GetParam();
+    const QString path = ffmpegMovie("ffmpeg-" + codec + ".swf", codec);
     if (path.isEmpty())
-        GTEST_SKIP() << "ffmpeg with the mjpeg encoder and libmp3lame is needed";
+        GTEST_SKIP() << "ffmpeg with the " << codec.toStdString() << " encoder and libmp3lame is needed";
     const swf::Document doc = load(path);
+    QString error;
+    const auto [header, shown] = yaswfpFrames(path, &error);
+    if (error.isEmpty()) { // yaswfp, where it is there, counts the frames on its own
+        EXPECT_EQ(doc.frameCount(), std::max(header, shown));
+    }
     EXPECT_EQ(doc.frameCount(), 20);
     EXPECT_DOUBLE_EQ(doc.frameRate, 10);
     ASSERT_TRUE(doc.stream.has_value());
     EXPECT_EQ(doc.stream->format.format, 2);
     EXPECT_EQ(doc.stream->format.rate, 22050);
+    EXPECT_TRUE(doc.skipped.empty()) << doc.skipped.begin()->first;
     // Frame 7 as we draw it against frame 7 as ffmpeg decodes it.
     QByteArray png;
-    const QString error = run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-i", path, "-vf", "select=eq(n\\,7)",
-                                         "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"},
-                              &png);
+    error = run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-i", path, "-vf", "select=eq(n\\,7)",
+                           "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"},
+                &png);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const QImage theirs = QImage::fromData(png).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(theirs.size(), QSize(160, 120));
@@ -92,28 +103,32 @@ TEST(SwfForeign, FfmpegJpegMovieFramesSoundAndPictures) {
     swf::FrameEvents events;
     t.restart(events);
     t.gotoFrame(7, events);
-    QImage ours(160, 120, QImage::Format_ARGB32_Premultiplied);
-    swf::Renderer(doc).render(ours, t);
+    QImage ours(160, 120, QImage::Format_RGB32);
+    swf::Renderer renderer(doc);
+    renderer.render(ours, t);
     long long difference = 0;
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 160; ++x) {
             const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
             difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
         }
-    EXPECT_LT(difference / (160.0 * 120 * 3), 1.0); // JPEG decoders differ in their last bits only
+    // Decoders differ in their last bits only (the neighbouring frames differ by more than 1 a channel).
+    EXPECT_LT(difference / (160.0 * 120 * 3), 0.3);
+    // Back to an earlier frame and forward again (a video decodes again from its start).
+    t.gotoFrame(2, events);
+    renderer.render(ours, t);
+    t.gotoFrame(7, events);
+    renderer.render(ours, t);
+    long long again = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+            again += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_EQ(again, difference);
 }
 
-TEST(SwfForeign, FfmpegVideoMovieKeepsItsFramesAndCountsTheVideo) {
-    const QString path = ffmpegMovie("ffmpeg-flv1.swf", "flv");
-    if (path.isEmpty())
-        GTEST_SKIP() << "ffmpeg with the flv encoder and libmp3lame is needed";
-    const swf::Document doc = load(path);
-    QString error;
-    const auto [header, shown] = yaswfpFrames(path, &error);
-    EXPECT_EQ(doc.frameCount(), std::max(header, shown));
-    EXPECT_EQ(doc.frameCount(), 20);
-    EXPECT_TRUE(doc.stream.has_value());
-}
+INSTANTIATE_TEST_SUITE_P(Codecs, SwfFfmpeg, testing::Values("mjpeg", "flv"));
 
 TEST(SwfForeign, YaswfpReadsOurWriterOutput) {
     QDir().mkpath(kDir);

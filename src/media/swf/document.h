@@ -200,7 +200,18 @@ struct Bitmap {
     mutable bool m_decoded = false;
 };
 
-using Character = std::variant<Shape, MorphShape, std::shared_ptr<Bitmap>, Text, std::shared_ptr<Timeline>>;
+// A video stream: its frames' packets, decoded when shown (video_decoder.h). The placement's ratio is the
+// frame shown.
+struct VideoStream {
+    int frames = 0;
+    int width = 0, height = 0; // pixels
+    int codec = 0;             // 2 Sorenson H.263, 3 screen video, 4 VP6, 5 VP6 with alpha, 6 screen video 2
+    bool smoothing = false;
+    std::map<int, std::string> packets; // frame number -> data
+};
+
+using Character = std::variant<Shape, MorphShape, std::shared_ptr<Bitmap>, Text, std::shared_ptr<Timeline>,
+                               std::shared_ptr<VideoStream>>;
 
 struct Document {
     int version = 0;

@@ -210,8 +210,6 @@ std::string tagName(int code) {
     case 56: return "ExportAssets";
     case 57: return "ImportAssets";
     case 59: return "DoInitAction";
-    case 60: return "DefineVideoStream";
-    case 61: return "VideoFrame";
     case 62: return "DefineFontInfo2";
     case 73: return "DefineFontAlignZones";
     case 74: return "CSMTextSettings";
@@ -423,6 +421,31 @@ class TagReader {
         case 33: readText(tag, 2); break;
         case 14: readSound(tag); break;
         case 39: readSprite(tag); break;
+        case 60: {
+            auto video = std::make_shared<VideoStream>();
+            const std::uint16_t id = tag.u16("DefineVideoStream");
+            video->frames = tag.u16("DefineVideoStream");
+            video->width = tag.u16("DefineVideoStream");
+            video->height = tag.u16("DefineVideoStream");
+            video->smoothing = tag.u8("DefineVideoStream") & 1;
+            video->codec = tag.u8("DefineVideoStream");
+            if (video->width == 0 || video->height == 0 || video->width > 4096 || video->height > 4096)
+                fail("a video stream of " + std::to_string(video->width) + " x " + std::to_string(video->height) + " pixels");
+            define(id, std::move(video));
+            break;
+        }
+        case 61: {
+            const std::uint32_t key = keyOf(tag.u16("VideoFrame"));
+            const int frame = tag.u16("VideoFrame");
+            auto it = m_doc.characters.find(key);
+            auto* video = it == m_doc.characters.end() ? nullptr : std::get_if<std::shared_ptr<VideoStream>>(&it->second);
+            if (!video) {
+                ++m_doc.skipped["video frame of no stream"];
+                break;
+            }
+            (*video)->packets[frame] = std::string(tag.bytes(tag.remaining(), "VideoFrame"));
+            break;
+        }
         default:
             if (!quietTag(code))
                 ++m_doc.skipped[tagName(code)];

@@ -126,6 +126,19 @@ void Renderer::drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, c
             p.setBrush(color(cx.apply(run.color)));
             p.drawPath(run.path);
         }
+    } else if (const auto* video = std::get_if<std::shared_ptr<VideoStream>>(c)) {
+        auto& decoder = m_videos[video->get()];
+        if (!decoder)
+            decoder = std::make_unique<VideoDecoder>(**video);
+        const QImage& picture = decoder->frame(obj.ratio);
+        if (!picture.isNull()) {
+            // The stream's own size in pixels, 20 twips each, whatever size its pictures are decoded at.
+            p.setTransform(QTransform::fromScale(20, 20) * m);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, (*video)->smoothing);
+            p.drawImage(QRectF(0, 0, (*video)->width, (*video)->height),
+                        cx.isIdentity() ? picture : transformed(picture, cx));
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        }
     } else if (const auto* bitmap = std::get_if<std::shared_ptr<Bitmap>>(c)) {
         // A bitmap placed by itself is drawn at 20 twips a pixel.
         p.setTransform(QTransform::fromScale(20, 20) * m);

@@ -8,10 +8,12 @@
 
 #include "media/swf/document.h"
 #include "media/swf/timeline_state.h"
+#include "media/swf/video_decoder.h"
 
 #include <QPainter>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace swf {
@@ -41,6 +43,7 @@ class Renderer {
     const Document& m_doc;
     std::map<std::pair<std::uint32_t, std::uint16_t>, Shape> m_morphs;
     std::vector<const Bitmap*> m_decoded;
+    std::map<const VideoStream*, std::unique_ptr<VideoDecoder>> m_videos;
     double m_viewScale = 1; // device pixels a stage pixel
 };
 
