@@ -1,7 +1,7 @@
 // The SWF player's cost: a movie played through at its frame rate (each frame's display-list changes and
-// its picture drawn at the pane's size), as CPU time against the movie's own duration. Movies: a 400 × 300
-// movie of ffmpeg's (JPEG frames, MP3 stream), a 400 × 300 vector movie of our writer's, the demo title's
-// thirteen animated sayings (105 × 73) and a persons-quiz clip (210 × 200).
+// its picture drawn at the pane's size), as CPU time against the movie's own duration. Movies: two 400 × 300
+// movies of ffmpeg's (JPEG frames; Sorenson H.263 video), a 400 × 300 vector movie of our writer's, the demo
+// title's thirteen animated sayings (105 × 73) and a persons-quiz clip (210 × 200).
 // SWF_BENCH_DUMP=DIR saves each movie's middle frame there, to look at.
 
 #include "media/swf/document.h"
@@ -90,13 +90,13 @@ QByteArray vectorMovie() {
     return w.finish(true);
 }
 
-QByteArray ffmpegMovie() {
-    const QString path = QDir::tempPath() + "/zerbin-swf-bench-400x300.swf";
+QByteArray ffmpegMovie(const QString& codec) {
+    const QString path = QDir::tempPath() + "/zerbin-swf-bench-400x300-" + codec + ".swf";
     if (!QFile::exists(path)) {
         QProcess p;
         p.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                            "testsrc2=size=400x300:rate=24", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050",
-                           "-t", "10", "-c:v", "mjpeg", "-q:v", "5", "-c:a", "libmp3lame", "-ar", "22050", "-ac", "1", path});
+                           "-t", "10", "-c:v", codec, "-q:v", "5", "-c:a", "libmp3lame", "-ar", "22050", "-ac", "1", path});
         if (!p.waitForFinished(120000) || p.exitCode() != 0)
             return {};
     }
@@ -147,7 +147,10 @@ void playMovies(benchmark::State& state, const std::vector<QByteArray>& files, Q
     state.counters["cpu_percent"] = 100.0 * cpu / seconds;
 }
 
-void BM_SwfFfmpeg400x300(benchmark::State& state) { playMovies(state, {ffmpegMovie()}, QSize(400, 300), "ffmpeg"); }
+void BM_SwfFfmpeg400x300(benchmark::State& state) { playMovies(state, {ffmpegMovie("mjpeg")}, QSize(400, 300), "ffmpeg"); }
+void BM_SwfFfmpegVideo400x300(benchmark::State& state) {
+    playMovies(state, {ffmpegMovie("flv")}, QSize(400, 300), "ffmpeg-video");
+}
 void BM_SwfVector400x300(benchmark::State& state) { playMovies(state, {vectorMovie()}, QSize(400, 300), "vector"); }
 void BM_SwfSayings(benchmark::State& state) {
     std::vector<QByteArray> files;
@@ -160,6 +163,7 @@ void BM_SwfPersonClip(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SwfFfmpeg400x300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwfFfmpegVideo400x300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SwfVector400x300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SwfSayings)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SwfPersonClip)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -43,16 +43,20 @@ void VideoDecoder::restart() {
     m_last = -1;
     m_image = QImage();
     const AVCodec* codec = avcodec_find_decoder(codecOf(m_stream.codec));
-    if (!codec)
+    if (!codec) {
+        qWarning("SWF video not shown: no decoder for its codec %d", m_stream.codec);
         return;
+    }
     m_context = avcodec_alloc_context3(codec);
     if (!m_context)
         return;
     m_context->width = m_stream.width;
     m_context->height = m_stream.height;
     m_context->thread_count = 1;
-    if (avcodec_open2(m_context, codec, nullptr) < 0)
+    if (avcodec_open2(m_context, codec, nullptr) < 0) {
+        qWarning("SWF video not shown: its decoder (codec %d) does not open", m_stream.codec);
         avcodec_free_context(&m_context);
+    }
 }
 
 void VideoDecoder::decode(const std::string& data) {
@@ -64,8 +68,10 @@ void VideoDecoder::decode(const std::string& data) {
     std::memcpy(m_packet->data, data.data(), data.size());
     const int sent = avcodec_send_packet(m_context, m_packet);
     av_packet_unref(m_packet);
-    if (sent < 0)
+    if (sent < 0) {
+        qWarning("SWF video: a damaged frame (codec %d)", m_stream.codec);
         return;
+    }
     while (avcodec_receive_frame(m_context, m_frame) == 0) {
         const int w = m_frame->width, h = m_frame->height;
         if (w <= 0 || h <= 0 || w > 4096 || h > 4096)
