@@ -2,6 +2,8 @@
 // seconds.
 
 #include "media/swf/sound_track.h"
+#include "media/swf/timeline_state.h"
+#include "movies.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,45 @@ TEST(SwfSound, AdpcmDecodesAsFfmpegDecodesIt) {
                                                  (static_cast<unsigned char>(theirs[static_cast<qsizetype>(2 * i + 1)]) << 8));
         ASSERT_EQ(ours[i], t) << "sample " << i;
     }
+}
+
+// An event sound defined and started on frame 1: read back whole, started when that frame is entered.
+TEST(SwfSound, EventSoundsAreReadAndStartedByTheirFrame) {
+    QDir().mkpath(kDir);
+    const QString mp3 = kDir + "/bell.mp3";
+    if (!ffmpeg({"-f", "lavfi", "-i", "sine=frequency=660:sample_rate=22050", "-t", "0.5", "-ac", "1", "-c:a",
+                 "libmp3lame", mp3}))
+        GTEST_SKIP() << "ffmpeg with libmp3lame is needed";
+    QFile f(mp3);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    zc::swf::SwfWriter w(QSize(20, 20), 12);
+    const auto bell = w.defineSoundMp3(bytes);
+    w.showFrame();
+    w.startSound(bell);
+    w.showFrame();
+    w.showFrame();
+    const swf::Document doc = swf_test::parse(w.finish(true));
+    ASSERT_EQ(doc.sounds.count(bell), 1u);
+    const swf::Sound& sound = doc.sounds.at(bell);
+    EXPECT_EQ(sound.format, 2);
+    EXPECT_EQ(sound.rate, 22050);
+    EXPECT_FALSE(sound.stereo);
+    const zc::swf::Mp3Stream frames = zc::swf::splitMp3(bytes);
+    EXPECT_EQ(sound.sampleCount, frames.frames.size() * 576u);
+    const swf::SoundFile file = swf::soundFile(sound);
+    EXPECT_EQ(file.extension, "mp3");
+    EXPECT_EQ(zc::swf::splitMp3(QByteArray::fromStdString(file.bytes)).frames.size(), frames.frames.size());
+    swf::TimelineState t(doc, doc.main);
+    swf::FrameEvents events;
+    t.restart(events);
+    EXPECT_TRUE(events.sounds.empty());
+    t.advance(events);
+    ASSERT_EQ(events.sounds.size(), 1u);
+    EXPECT_EQ(events.sounds[0].sound, bell);
+    events = {};
+    t.advance(events);
+    EXPECT_TRUE(events.sounds.empty());
 }
 
 TEST(SwfSound, StreamClockMapsFramesAndSeconds) {

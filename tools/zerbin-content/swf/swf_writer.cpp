@@ -375,6 +375,13 @@ void Timeline::label(const std::string& name) {
     tag(43, w.data());
 }
 
+void Timeline::startSound(std::uint16_t sound) {
+    BitWriter w;
+    w.u16(sound);
+    w.u8(0); // no envelope, loops, in or out point
+    tag(15, w.data());
+}
+
 void Timeline::stop() {
     BitWriter w;
     w.u8(0x07);
@@ -731,6 +738,25 @@ void SwfWriter::streamMp3(const QByteArray& mp3) {
     w.u16(static_cast<unsigned>(std::lround(s.rate / m_fps)));
     w.u16(0); // latency seek
     tag(45, w.data());
+}
+
+std::uint16_t SwfWriter::defineSoundMp3(const QByteArray& mp3) {
+    const Mp3Stream s = splitMp3(mp3);
+    if (s.frames.empty() || (s.rate != 11025 && s.rate != 22050 && s.rate != 44100))
+        throw std::invalid_argument("an event sound must be MP3 at 11025, 22050 or 44100 Hz");
+    const std::uint16_t id = nextId();
+    BitWriter w;
+    w.u16(id);
+    w.ubits(2, 4); // MP3
+    w.ubits(s.rate == 11025 ? 1 : s.rate == 22050 ? 2 : 3, 2);
+    w.ubits(1, 1);
+    w.ubits(s.stereo ? 1 : 0, 1);
+    w.u32(static_cast<std::uint32_t>(s.frames.size() * static_cast<std::size_t>(s.samplesPerFrame)));
+    w.u16(0); // seek samples
+    for (const QByteArray& f : s.frames)
+        w.bytes(f);
+    tag(14, w.data());
+    return id;
 }
 
 void SwfWriter::showFrame() {

@@ -85,6 +85,7 @@ class Timeline {
     void move(std::uint16_t depth, const Placement& p);
     void remove(std::uint16_t depth);
     void label(const std::string& name);
+    void startSound(std::uint16_t sound); // the frame starts an event sound (SwfWriter::defineSoundMp3)
     void stop();                    // the frame's action: stop
     void gotoFrame(int frame);      // the frame's action: go to a frame (0-based)
     virtual void showFrame();
@@ -123,6 +124,8 @@ class SwfWriter : public Timeline {
     // Stream sound from an MP3 file (MPEG-1 or -2 layer III at 11025, 22050 or 44100 Hz): its frames go out
     // with the movie's frames, as many as the time of each frame holds.
     void streamMp3(const QByteArray& mp3);
+    // An event sound from an MP3 file (as streamMp3 takes it), started by startSound.
+    std::uint16_t defineSoundMp3(const QByteArray& mp3);
 
     // Ends the movie; `frames` of the header is the count of showFrame calls.
     QByteArray finish(bool compress);
