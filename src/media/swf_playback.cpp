@@ -35,6 +35,7 @@ SwfPlayback::SwfPlayback(bool nullDevices, bool withSound) : m_nullDevices(nullD
     m_monotonic.start();
     m_now = [this] { return m_monotonic.elapsed(); };
     m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &SwfPlayback::tick);
 }
 
@@ -69,8 +70,13 @@ SwfPlayback::Loaded SwfPlayback::load(const QString& path) {
 void SwfPlayback::unload() {
     m_timer.stop();
     m_running = false;
-    m_stream.reset();
-    m_effects.clear();
+    if (m_stream)
+        m_stream->unload();
+    m_stream = nullptr;
+    for (Effect& e : m_effects) {
+        e.session->unload();
+        e.busy = false;
+    }
     m_soundDir.reset();
     m_streamClock = swf::StreamClock();
     m_main.reset();
@@ -128,12 +134,15 @@ void SwfPlayback::restartClock() {
 
 void SwfPlayback::updateTimer() {
     const bool needed = m_main && (m_running || m_main->animatesSprites());
-    if (needed && !m_timer.isActive()) {
-        // Twice a frame, so a frame is late by at most half a frame.
-        m_timer.start(std::max(1, static_cast<int>(500.0 / m_fps)));
-    } else if (!needed) {
+    if (!needed) {
         m_timer.stop();
+        return;
     }
+    // One wake a frame, just after the next frame's time has come (a late one catches up by the clock).
+    const double frameMs = 1000.0 / m_fps;
+    const auto since = static_cast<double>(m_now() - m_clockStart);
+    const double next = (std::floor(since / frameMs + 1e-6) + 1) * frameMs;
+    m_timer.start(std::max(1, static_cast<int>(std::ceil(next - since))));
 }
 
 void SwfPlayback::tick() {
@@ -244,8 +253,8 @@ void SwfPlayback::redraw() {
 
 void SwfPlayback::setVolume(int volume) {
     m_volume = volume;
-    if (m_stream)
-        m_stream->setVolume(volume);
+    if (m_streamSession)
+        m_streamSession->setVolume(volume);
     for (auto& e : m_effects)
         e.session->setVolume(volume);
 }
@@ -280,12 +289,13 @@ void SwfPlayback::startStream() {
     if (path.isEmpty())
         return;
     try {
-        auto session = std::make_unique<MpvSession>(m_nullDevices);
-        session->setVolume(m_volume);
-        session->load(path);
-        session->seek(m_streamClock.secondsAt(m_main->frame()));
-        session->setRunning(m_running);
-        m_stream = std::move(session);
+        if (!m_streamSession)
+            m_streamSession = std::make_unique<MpvSession>(m_nullDevices);
+        m_streamSession->setVolume(m_volume);
+        m_streamSession->load(path);
+        m_streamSession->seek(m_streamClock.secondsAt(m_main->frame()));
+        m_streamSession->setRunning(m_running);
+        m_stream = m_streamSession.get();
     } catch (const std::exception& error) {
         qWarning("SWF stream sound not played: %s", error.what());
     }

@@ -98,7 +98,10 @@ class SwfPlayback : public QObject {
     // Sound
     std::unique_ptr<QTemporaryDir> m_soundDir;
     swf::StreamClock m_streamClock;
-    std::unique_ptr<MpvSession> m_stream;
+    // The stream's player is kept from movie to movie (making an mpv handle costs threads and time); m_stream
+    // points at it while it holds this movie's stream.
+    std::unique_ptr<MpvSession> m_streamSession;
+    MpvSession* m_stream = nullptr;
     struct Effect {
         std::unique_ptr<MpvSession> session;
         std::uint16_t id = 0; // sound id + 1
