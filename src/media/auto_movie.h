@@ -28,7 +28,10 @@ class AutoMovie final : public Movie {
     void applyLoop(bool loop) override;
     void applyVolume(int volume) override;
     void applyDisplay() override;
-    void releaseMedia() override { m_session.releaseHandle(); }
+    void releaseMedia() override {
+        m_session.releaseHandle();
+        m_swf.releaseSound();
+    }
     bool mediaHolds() const override { return m_swfLoaded && m_swf.held(); }
 
   private:

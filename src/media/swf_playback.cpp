@@ -85,6 +85,12 @@ void SwfPlayback::unload() {
     m_frame = QImage();
 }
 
+void SwfPlayback::releaseSound() {
+    m_stream = nullptr;
+    m_streamSession.reset();
+    m_effects.clear();
+}
+
 void SwfPlayback::setRunning(bool running) {
     if (!m_main)
         return;

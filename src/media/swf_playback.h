@@ -43,6 +43,8 @@ class SwfPlayback : public QObject {
     // Reads the movie; shows frame 0 on the first run. Throws content::ContentError naming the file.
     Loaded load(const QString& path);
     void unload();
+    // After unload(): gives back the sound players kept for the next movie (mpv handles, their threads).
+    void releaseSound();
     bool isLoaded() const { return m_doc != nullptr; }
 
     void setRunning(bool running);
