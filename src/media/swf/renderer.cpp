@@ -3,6 +3,7 @@
 #include "media/swf/shape_builder.h"
 
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -116,9 +117,10 @@ void Renderer::drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, c
     if (!c)
         return;
     if (const auto* shape = std::get_if<Shape>(c)) {
-        drawShape(p, *shape, m, cx);
+        drawShape(p, *shape, m, cx, true);
     } else if (const auto* mo = std::get_if<MorphShape>(c)) {
-        drawShape(p, morph(obj.character, *mo, obj.ratio), m, cx);
+        // A morph is built anew at each ratio: its lines are stroked as they are.
+        drawShape(p, morph(obj.character, *mo, obj.ratio), m, cx, false);
     } else if (const auto* text = std::get_if<Text>(c)) {
         p.setTransform(m);
         p.setPen(Qt::NoPen);
@@ -146,28 +148,51 @@ void Renderer::drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, c
     }
 }
 
-void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, const ColorTransform& cx) {
+void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, const ColorTransform& cx,
+                         bool cacheLines) {
     const double scale = scaleOf(m);
     for (const ShapeLayer& layer : shape.layers) {
         for (std::size_t i = 0; i < layer.fillPaths.size(); ++i)
             if (!layer.fillPaths[i].isEmpty())
                 fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx);
         for (std::size_t i = 0; i < layer.linePaths.size(); ++i) {
-            if (layer.linePaths[i].isEmpty())
+            const QPainterPath& line = layer.linePaths[i];
+            if (line.isEmpty())
                 continue;
             const LineStyle& l = layer.lines[i];
-            QPen pen(l.hasFill ? brush(l.fill, cx) : QBrush(color(cx.apply(l.color))), 1);
+            const QBrush brush = l.hasFill ? this->brush(l.fill, cx) : QBrush(color(cx.apply(l.color)));
+            const auto cap = l.startCap == 1 ? Qt::FlatCap : l.startCap == 2 ? Qt::SquareCap : Qt::RoundCap;
+            const auto join = l.join == 1 ? Qt::BevelJoin : l.join == 2 ? Qt::MiterJoin : Qt::RoundJoin;
+            p.setTransform(m);
+            // A line as wide as a pixel or more scales with its shape: its outline, made once, is filled
+            // (stroking anew every frame costs far more than filling).
+            if (cacheLines && !l.noScale && l.width * scale >= 1) {
+                auto it = m_outlines.find(&line);
+                if (it == m_outlines.end()) {
+                    QPainterPathStroker stroker;
+                    stroker.setWidth(l.width);
+                    stroker.setCapStyle(cap);
+                    stroker.setJoinStyle(join);
+                    stroker.setMiterLimit(l.miter);
+                    QPainterPath outline = stroker.createStroke(line);
+                    outline.setFillRule(Qt::WindingFill);
+                    it = m_outlines.emplace(&line, std::move(outline)).first;
+                }
+                p.setPen(Qt::NoPen);
+                p.setBrush(brush);
+                p.drawPath(it->second);
+                continue;
+            }
             // Width in device pixels; a line never thinner than a pixel (hairlines included).
             const double device = l.noScale ? l.width / 20.0 * m_viewScale : l.width * scale;
-            pen.setWidthF(std::max(1.0, device));
+            QPen pen(brush, std::max(1.0, device));
             pen.setCosmetic(true);
-            pen.setCapStyle(l.startCap == 1 ? Qt::FlatCap : l.startCap == 2 ? Qt::SquareCap : Qt::RoundCap);
-            pen.setJoinStyle(l.join == 1 ? Qt::BevelJoin : l.join == 2 ? Qt::MiterJoin : Qt::RoundJoin);
+            pen.setCapStyle(cap);
+            pen.setJoinStyle(join);
             pen.setMiterLimit(l.miter);
-            p.setTransform(m);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
-            p.drawPath(layer.linePaths[i]);
+            p.drawPath(line);
         }
     }
 }

@@ -31,7 +31,8 @@ class Renderer {
 
   private:
     void drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, const ColorTransform& cx);
-    void drawShape(QPainter& p, const Shape& shape, const QTransform& m, const ColorTransform& cx);
+    // cacheLines: the shape lives as long as the document, so its lines' outlines may be kept.
+    void drawShape(QPainter& p, const Shape& shape, const QTransform& m, const ColorTransform& cx, bool cacheLines);
     void fillPath(QPainter& p, const QPainterPath& path, const FillStyle& fill, const QTransform& m,
                   const ColorTransform& cx);
     QBrush brush(const FillStyle& fill, const ColorTransform& cx);
@@ -43,6 +44,7 @@ class Renderer {
     const Document& m_doc;
     std::map<std::pair<std::uint32_t, std::uint16_t>, Shape> m_morphs;
     std::vector<const Bitmap*> m_decoded;
+    std::map<const QPainterPath*, QPainterPath> m_outlines; // a line path of the document -> its filled outline
     std::map<const VideoStream*, std::unique_ptr<VideoDecoder>> m_videos;
     double m_viewScale = 1; // device pixels a stage pixel
 };
