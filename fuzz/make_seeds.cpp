@@ -17,6 +17,7 @@
 #include "content/cursor_writer.h"
 #include "content/line_file.h"
 #include "content/pe_resource_writer.h"
+#include "swf/swf_writer.h"
 #include "text/convert3.h"
 #include "text/unicode_text.h"
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path dir = argv[1];
+    const fs::path title = argc == 3 ? fs::path(argv[2]) : fs::path();
     if (argc == 3)
         writeTitleSeeds(dir, argv[2]);
 
@@ -149,6 +151,40 @@ int main(int argc, char** argv) {
     writeSeeds(dir, "fuzz_cursor",
                {str(content::CursorWriter::write(gradient(32, 32, QImage::Format_ARGB32), {3, 4})),
                 str(content::CursorWriter::write(gradient(5, 3, QImage::Format_ARGB32), {4, 2}))});
+
+    {
+        // Movies of our SWF writer: shapes with gradient, bitmap and line styles, a morph, a sprite, actions.
+        zc::swf::SwfWriter w(QSize(40, 30), 12);
+        QPainterPath box, other;
+        box.addRect(2, 2, 20, 10);
+        other.addRect(10, 5, 25, 20);
+        const auto bitmap = w.defineBitmap(gradient(4, 4, QImage::Format_ARGB32));
+        const auto shape = w.defineShape(
+            {zc::swf::Layer{box, zc::swf::Fill{zc::swf::Fill::Kind::Linear, Qt::black, {0, 0}, {20, 0}, {{0, Qt::red}, {1, Qt::blue}}, 0, {}, true}, zc::swf::Line{1, Qt::black}},
+             zc::swf::Layer{other, zc::swf::Fill{zc::swf::Fill::Kind::Bitmap, Qt::black, {}, {}, {}, bitmap, QTransform(), false}, std::nullopt}});
+        const auto morph = w.defineMorph(box, Qt::green, other, Qt::yellow);
+        zc::swf::Timeline sprite;
+        sprite.place(1, shape);
+        sprite.showFrame();
+        sprite.showFrame();
+        const auto spriteId = w.defineSprite(sprite);
+        w.place(1, spriteId);
+        w.place(2, morph, {QTransform(), {}, 30000, {}});
+        w.label("start");
+        w.showFrame();
+        w.place(3, shape, {QTransform::fromTranslate(5, 5), {}, {}, 4});
+        w.gotoFrame(0);
+        w.showFrame();
+        w.stop();
+        w.showFrame();
+        std::vector<std::string> movies = {str(w.finish(false)), str(w.finish(true))};
+        if (!title.empty())
+            for (int n : {584, 910}) {
+                std::ifstream in(content::dataPath(title, n), std::ios::binary);
+                movies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        writeSeeds(dir, "fuzz_swf", movies);
+    }
 
     writeSeeds(dir, "fuzz_split_lines",
                {"one\r\ntwo\r\n", "a\nb\rc\r\n\r\nlast", std::string("\xc8\r\n\0\n", 5)});

@@ -11,9 +11,33 @@ namespace content {
 
 namespace fs = std::filesystem;
 
+fs::path findFile(const fs::path& dir, const fs::path& relative) {
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return s;
+    };
+    fs::path found = dir;
+    for (const fs::path& part : relative) {
+        std::error_code ec;
+        fs::path next = found / part;
+        if (!fs::exists(next, ec)) {
+            const std::string wanted = lower(part.string());
+            for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec))
+                if (lower(it->path().filename().string()) == wanted) {
+                    next = it->path();
+                    break;
+                }
+        }
+        found = std::move(next);
+    }
+    return found;
+}
+
 bool holdsData(const fs::path& dir) {
     std::error_code ec;
-    return fs::is_directory(dir / "Data", ec);
+    return fs::is_directory(findFile(dir, "Data"), ec);
 }
 
 fs::path resolveAppDir(const AppDirCandidates& candidates, const TitleProbe& probe) {
@@ -62,7 +86,7 @@ fs::path findAppDir(const std::optional<fs::path>& dataOption) {
 }
 
 fs::path dataPath(const fs::path& appDir, int n) {
-    return appDir / "Data" / (std::to_string(n) + ".dat");
+    return findFile(appDir, fs::path("Data") / (std::to_string(n) + ".dat"));
 }
 
 BookFile commentaryFile(int which) {
@@ -92,8 +116,8 @@ int bookFileNumber(BookFile kind, int supplication) {
 }
 
 fs::path bookPath(const fs::path& appDir, BookFile kind, int supplication) {
-    return appDir / "Data" /
-           (std::to_string(static_cast<int>(kind)) + supplicationDigits(supplication) + ".dat");
+    return findFile(appDir, fs::path("Data") /
+                                (std::to_string(static_cast<int>(kind)) + supplicationDigits(supplication) + ".dat"));
 }
 
 } // namespace content

@@ -18,7 +18,7 @@ struct AppDirCandidates {
     std::filesystem::path installedDir;              // <prefix>/share/zerbin
 };
 
-// Whether a directory holds a title (a Data/ directory); replaceable in tests.
+// Whether a directory holds a title (a Data/ directory, in any letter case); replaceable in tests.
 using TitleProbe = std::function<bool(const std::filesystem::path& dir)>;
 bool holdsData(const std::filesystem::path& dir);
 
@@ -27,7 +27,13 @@ std::filesystem::path resolveAppDir(const AppDirCandidates& candidates, const Ti
 // resolveAppDir with the running program's directory and the installed directory of this build.
 std::filesystem::path findAppDir(const std::optional<std::filesystem::path>& dataOption);
 
-// appDir / "Data" / "<n>.dat"
+// `relative` under `dir` as the disk has it: each part of the path taken as it is when it exists, else the
+// entry of its folder whose name matches it without regard to ASCII letter case (a title copied from its disc
+// keeps the disc's names: DATA\496.DAT, ZERBIN.CUR, TOthmani.TTF). When nothing matches, dir / relative as
+// given, so a message names the file that was looked for.
+std::filesystem::path findFile(const std::filesystem::path& dir, const std::filesystem::path& relative);
+
+// appDir / "Data" / "<n>.dat", whatever the letter case of the folder and file on the disk
 std::filesystem::path dataPath(const std::filesystem::path& appDir, int n);
 
 // The book's files per supplication 0..83: number = 100 * kind + supplication (Data/1NN.dat ...).

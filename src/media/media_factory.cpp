@@ -1,9 +1,9 @@
 #include "media/media_factory.h"
 
+#include "media/auto_movie.h"
 #include "media/fake_movie.h"
 #include "media/fake_player.h"
 #include "media/mpv_library.h"
-#include "media/mpv_movie.h"
 #include "media/mpv_player.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ std::unique_ptr<Movie> MediaFactory::createMovie(const QString& name) {
     if (m_backend == Backend::Fake)
         movie = std::make_unique<FakeMovie>(name);
     else
-        movie = std::make_unique<MpvMovie>(name, m_backend == Backend::Null);
+        movie = std::make_unique<AutoMovie>(name, m_backend == Backend::Null); // SWF or mpv by the file's content
     movie->setVolume(m_volume);
     m_movies.emplace_back(movie.get());
     return movie;

@@ -61,7 +61,7 @@ void Movie::play() {
         m_ended = false;
     }
     runMedia(true);
-    m_playing = true;
+    m_playing = !mediaHolds();
 }
 
 void Movie::stop() {
@@ -88,6 +88,8 @@ void Movie::setFrameNum(int frame) {
     frame = std::clamp(frame, 0, m_totalFrames - 1);
     seekMedia(frame / m_fps);
     m_ended = false;
+    if (mediaHolds())
+        m_playing = false;
 }
 
 void Movie::setPlaying(bool playing) {
@@ -111,6 +113,10 @@ void Movie::setDisplay(VideoSurface* surface) {
 void Movie::setVolume(int volume) {
     m_volume = std::clamp(volume, 0, 255);
     applyVolume(m_volume);
+}
+
+void Movie::mediaHeld() {
+    m_playing = false;
 }
 
 void Movie::mediaEnded() {

@@ -2,7 +2,8 @@
 // media::Movie: the animation player of the sayings, the stories and the persons quiz.
 //
 // It plays a video file (with its sound) and speaks in frames: frame = time x the file's frame rate, so a
-// 2 s movie at 24 frames per second has frames 0..47. What callers may rely on:
+// 2 s movie at 24 frames per second has frames 0..47; an SWF movie's frames are the file's own (its header's
+// frame count), and its frames' own actions may stop it (then it is not playing). What callers may rely on:
 //   setMovie(path)  loads the file and plays it from frame 0. A path that is not a playable movie (a missing
 //                   file, or a name like "Window" that the persons quiz uses to empty its panes) leaves the
 //                   movie empty: no frames, not playing, the surface cleared; lastError() says why. It never
@@ -87,9 +88,13 @@ class Movie : public QObject {
     virtual void applyDisplay() {}
     // After unloadMedia(): give back what playing needs; loadMedia sets it up again.
     virtual void releaseMedia() {}
+    // Whether the movie's own actions hold it (a frame's stop), so that runMedia(true) left it standing.
+    virtual bool mediaHolds() const { return false; }
 
     // The backend saw the movie play to its end (never reported while Loop is on).
     void mediaEnded();
+    // The movie stopped itself where it stands (a frame's stop action).
+    void mediaHeld();
 
   private:
     QString m_name;

@@ -199,10 +199,19 @@ QJsonObject DriveRunner::appState() const {
 }
 
 // `media NAME …` for an animation (a Movie of the fake backend): `end` runs it to its last frame, `pos F` goes to
-// frame F, `mode playing|paused|stopped` plays or holds it. The answer gives the mode, the current frame as
-// "position", the frame count as "length", and the movie's file.
+// frame F, `mode playing|paused|stopped` plays or holds it; `state` (any backend) changes nothing. The answer
+// gives the mode, the current frame as "position", the frame count as "length", and the movie's file.
 bool DriveRunner::runMovieCommand(const DriveCommand& c, media::Movie& m, QJsonObject& a) {
     auto* fake = qobject_cast<media::FakeMovie*>(&m);
+    // `state` only reads what the movie shows, with any backend (an SWF movie's frames are the file's own).
+    if (c.args[1] == "state") {
+        a["mode"] = m.isPlaying() ? "playing" : "stopped";
+        a["position"] = m.currentFrame();
+        a["length"] = m.totalFrames();
+        a["file"] = m.movie();
+        answer(c, a, true);
+        return true;
+    }
     if (!fake) {
         answer(c, a, false, "media commands need the fake backend (--media fake)");
         return true;

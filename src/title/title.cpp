@@ -107,7 +107,7 @@ Title::~Title() {
 
 void Title::loadFonts() {
     for (const char* name : {"TolvaneT.ttf", "TOthmani.TTF", "TAHOMA.TTF"}) {
-        const auto file = m_context.state.AppDir / name;
+        const auto file = content::findFile(m_context.state.AppDir, name);
         // A missing font is passed over; anything else in its place is told, and never opened (Qt would wait
         // on a FIFO for ever).
         if (const auto problem = content::regularFileProblem(file)) {
@@ -162,7 +162,7 @@ void Title::createScreens() {
     ui::afterFirstPaint(c.screen(7), [&c] { c.media->preload(2); });
     // The title pointer for every control of every screen (they inherit it from the backdrop).
     try {
-        m_back->setCursor(content::loadCursor(c.state.AppDir / "Zerbin.cur"));
+        m_back->setCursor(content::loadCursor(content::findFile(c.state.AppDir, "Zerbin.cur")));
     } catch (const std::exception&) {
         // Without its pointer file the title keeps the system pointer.
     }

@@ -68,6 +68,27 @@ TEST(DataPath, IsDataNumberDat) {
     EXPECT_EQ(dataPath("/t", 7), fs::path("/t/Data/7.dat"));
 }
 
+// A title copied from its disc keeps the disc's letter case; every file is found whatever its case, read
+// only (the lookup writes nothing), and a file that is not there is named as it was asked for.
+TEST(FindFile, FindsContentFilesWhateverTheirCase) {
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "DATA");
+    dir.write("DATA/496.DAT", "library");
+    dir.write("DATA/184.dat", "lines");
+    dir.write("ZERBIN.CUR", "cursor");
+    dir.write("TOthmani.TTF", "font");
+    fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_TRUE(holdsData(dir.path()));
+    EXPECT_EQ(dataPath(dir.path(), 496), dir.path() / "DATA" / "496.DAT");
+    EXPECT_EQ(dataPath(dir.path(), 184), dir.path() / "DATA" / "184.dat");
+    EXPECT_EQ(bookPath(dir.path(), BookFile::Text, 84 - 84), dir.path() / "DATA" / "100.dat");  // not there
+    EXPECT_EQ(findFile(dir.path(), "Zerbin.cur"), dir.path() / "ZERBIN.CUR");
+    EXPECT_EQ(findFile(dir.path(), "TOthmani.TTF"), dir.path() / "TOthmani.TTF");
+    EXPECT_EQ(findFile(dir.path(), "TAHOMA.TTF"), dir.path() / "TAHOMA.TTF");
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
 struct BookCase {
     BookFile kind;
     int supplication;

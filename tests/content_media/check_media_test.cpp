@@ -13,6 +13,7 @@
 #include "media/media.h"
 #include "media/media_catalog.h"
 #include "media/video_encoder.h"
+#include "swf/swf_writer.h"
 #include "media_test_util.h"
 
 namespace {
@@ -71,12 +72,25 @@ TEST_F(CheckMedia, ReportsEachMissingDamagedOrWrongFileOnce) {
     std::ofstream(file(584), std::ios::binary | std::ios::trunc);                              // empty
     fs::resize_file(file(911), fs::file_size(file(911)) / 2);                                  // cut off
     fs::resize_file(file(698), fs::file_size(file(698)) - 7);                                  // cut off
+    // SWF movies where the animation player plays: a whole one is fine, one cut short is not.
+    zc::swf::SwfWriter movie(QSize(40, 30), 12);
+    QPainterPath box;
+    box.addRect(5, 5, 20, 10);
+    movie.place(1, movie.defineShape(box, Qt::red));
+    movie.showFrame();
+    movie.showFrame();
+    const QByteArray swf = movie.finish(false);
+    std::ofstream(file(585), std::ios::binary | std::ios::trunc) << swf.toStdString();
+    std::ofstream(file(596), std::ios::binary | std::ios::trunc) << swf.left(swf.size() - 9).toStdString();
 
     const auto found = problems();
-    EXPECT_EQ(found.size(), 8u);
+    EXPECT_EQ(found.size(), 9u);
     for (const char* f : {"Data/927.dat", "Data/201.dat", "Data/195.dat", "Data/790.dat", "Data/695.dat", "Data/584.dat",
-                      "Data/911.dat", "Data/698.dat"})
+                      "Data/911.dat", "Data/698.dat", "Data/596.dat"})
         EXPECT_EQ(found.count(f), 1u) << f;
+    if (found.count("Data/596.dat")) {
+        EXPECT_NE(found.at("Data/596.dat").find("damaged SWF"), std::string::npos);
+    }
     if (found.count("Data/927.dat")) {
         EXPECT_NE(found.at("Data/927.dat").find("missing"), std::string::npos);
     }

@@ -10,7 +10,8 @@
 
 namespace zc::media {
 
-enum class MediaKind { Audio, Video };
+// Movie: what the animation player plays, an SWF movie or an MPEG video.
+enum class MediaKind { Audio, Video, Movie };
 
 struct ListRow {
     int listFile;  // the audio list's line file, e.g. 199

@@ -1,5 +1,6 @@
-// The media checker: every media file the title plays is present and is well-formed MPEG media of the kind
-// its player expects (a sound where a sound is played, a video where a video is shown).
+// The media checker: every media file the title plays is present and is well-formed media of the kind its
+// player expects (a sound where a sound is played, a video where a video is shown, an SWF movie or a video
+// where the animation player plays). SWF movies are read whole by the title's own SWF parser.
 
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,8 @@
 #include "media/media.h"
 #include "media/media_catalog.h"
 #include "media/mpeg_scan.h"
+#include "media/swf/bit_reader.h"
+#include "media/swf/document.h"
 
 namespace zc {
 
@@ -50,9 +53,20 @@ std::string defectOf(const std::filesystem::path& file, media::MediaKind expecte
     bool ok = false;
     const std::string bytes = readAll(file, ok);
     if (!ok) return "cannot be read";
+    if (expected == media::MediaKind::Movie && ::swf::looksLikeSwf(bytes)) {
+        try {
+            const ::swf::Document doc = ::swf::parseDocument(bytes);
+            if (doc.truncated) return "an SWF movie shorter than its header says (cut short)";
+            return {};
+        } catch (const ::swf::FormatError& error) {
+            return std::string("a damaged SWF movie: ") + error.what();
+        }
+    }
     const media::MpegInfo info = media::scanMpeg(bytes);
     using Kind = media::MpegInfo::Kind;
     const Kind want = expected == media::MediaKind::Audio ? Kind::Audio : Kind::Video;
+    if (expected == media::MediaKind::Movie && info.kind == Kind::None && info.defect.empty())
+        return "neither an SWF movie nor an MPEG video";
     if (info.kind != Kind::None && info.kind != want)
         return info.kind == Kind::Audio ? "MPEG audio where a video is expected" : "a video where MPEG audio is expected";
     return info.defect;

@@ -7,7 +7,8 @@
 #include <stdexcept>
 
 #include "media/art.h"
-#include "media/movie_maker.h"
+#include "media/swf_movie_maker.h"
+#include "media/synth.h"
 
 namespace zc::media {
 
@@ -141,6 +142,24 @@ void drawResult(QPainter& p, double t, bool right, const QColor& colour) {
     }
 }
 
+// The clip's stream sound, soft under the quiz's own effects: footsteps while the person walks in and a
+// small bell as the name shows; a shimmer for the quiet star; a bright or a low note for a result.
+Pcm clipSound(int number, double seconds) {
+    Synth synth(seconds, false);
+    if (number <= 909) {
+        for (double t = 0.05; t < 1.1; t += 0.28) synth.add({t, 0.05, 110, 0.10f, Timbre::Drum});
+        synth.add({1.3, 0.3, pitch(660, 100.0 * (number % 4)), 0.10f, Timbre::Bell});
+    } else if (number == 910) {
+        synth.add({0.0, 0.6, 880, 0.05f, Timbre::Pad});
+    } else {
+        const bool right = number == 911 || number == 913;
+        synth.add({0.05, 0.3, right ? 988.0 : 196.0, 0.10f, right ? Timbre::Bell : Timbre::Sine});
+    }
+    Pcm pcm = synth.take();
+    pcm.samples().resize(static_cast<std::size_t>(seconds * pcm.rate()), 0.0f);
+    return pcm;
+}
+
 }  // namespace
 
 FigureLook personLook(const Person& person, int index) {
@@ -181,6 +200,7 @@ void makePersonClip(int number, const std::filesystem::path& out, const std::fil
     movie.size = QSize(kPersonClipWidth, kPersonClipHeight);
     movie.frames = static_cast<int>((number <= 909 ? kPersonSeconds : kResultSeconds) * kFps);
     movie.fps = kFps;
+    movie.sound = clipSound(number, static_cast<double>(movie.frames) / kFps);
     const bool person = number <= 909;
     const int index = number - 790;
     // 911 and 913 are right answers; 911 and 912 belong to the right-hand (green) player, 913 and 914 to the
@@ -190,7 +210,7 @@ void makePersonClip(int number, const std::filesystem::path& out, const std::fil
     const Person* who = person ? &quizPersons().at(static_cast<std::size_t>(index)) : nullptr;
     const QImage banner = who ? nameBanner(*who) : QImage();
     const FigureLook look = who ? personLook(*who, index) : FigureLook();
-    makeMovie(out, scratch, movie, [&](QPainter& p, int, double t) {
+    makeSwfMovie(out, scratch, movie, [&](QPainter& p, int, double t) {
         p.drawImage(0, 0, ground);
         if (person) drawPerson(p, look, index, banner, t);
         else if (number == 910) drawNeutral(p, t);

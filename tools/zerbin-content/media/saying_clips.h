@@ -1,6 +1,6 @@
 #pragma once
-// The sayings reader's thirteen animated sayings (584–596), 105 × 73: a parchment card on which the saying is
-// written in from right to left, holds, and fades, so one saying hands over to the next.
+// The sayings reader's thirteen animated sayings (584–596), SWF movies of 105 × 73: a parchment card on which
+// the saying is written in from right to left, holds, and fades, so one saying hands over to the next.
 
 #include <filesystem>
 
