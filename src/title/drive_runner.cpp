@@ -203,15 +203,16 @@ QJsonObject DriveRunner::appState() const {
 // gives the mode, the current frame as "position", the frame count as "length", and the movie's file.
 bool DriveRunner::runMovieCommand(const DriveCommand& c, media::Movie& m, QJsonObject& a) {
     auto* fake = qobject_cast<media::FakeMovie*>(&m);
-    // `state` only reads what the movie shows, with any backend (an SWF movie's frames are the file's own).
-    if (c.args[1] == "state") {
+    const auto shown = [&] {
         a["mode"] = m.isPlaying() ? "playing" : "stopped";
         a["position"] = m.currentFrame();
         a["length"] = m.totalFrames();
         a["file"] = m.movie();
         answer(c, a, true);
         return true;
-    }
+    };
+    // `state` only reads what the movie shows, with any backend (an SWF movie's frames are the file's own).
+    if (c.args[1] == "state") return shown();
     if (!fake) {
         answer(c, a, false, "media commands need the fake backend (--media fake)");
         return true;
@@ -227,12 +228,7 @@ bool DriveRunner::runMovieCommand(const DriveCommand& c, media::Movie& m, QJsonO
         return true;
     }
     QCoreApplication::processEvents();
-    a["mode"] = m.isPlaying() ? "playing" : "stopped";
-    a["position"] = m.currentFrame();
-    a["length"] = m.totalFrames();
-    a["file"] = m.movie();
-    answer(c, a, true);
-    return true;
+    return shown();
 }
 
 bool DriveRunner::openInput(QString* error) {
