@@ -51,7 +51,8 @@ BENCHMARK(BM_PanoramaTick)->Arg(10)->Arg(15)->Arg(20)->Arg(35)->Unit(benchmark::
 
 // The floor of a tick at a display scale: the bare work, with nothing of the window system, of one step in
 // device pixels: the moving region composed (fading pixels blended, the rest copied) and then copied once
-// more, as the display's copy of the window is. "core_at_62Hz" is the share of one core at the menu's rate.
+// more, as the display's copy of the window is, with the caches as warm as the tick leaves them (the fewest
+// cycles the work can take). "core_at_62Hz" is the share of one core at the menu's rate.
 void BM_PanoramaTickFloor(benchmark::State& state) {
     const auto library = content::PictureLibrary::fromFile(content::dataPath(ZERBIN_DEMO_TITLE, 496));
     const qreal scale = static_cast<qreal>(state.range(0)) / 10;
@@ -59,14 +60,9 @@ void BM_PanoramaTickFloor(benchmark::State& state) {
                                  library.picture("S098").copy(0, 116, 800, 400), scale);
     QImage out(panorama.size(), QImage::Format_RGB32), display(panorama.size(), QImage::Format_RGB32);
     const QRegion& region = panorama.movingRegion();
-    std::vector<std::uint64_t> evict(std::size_t(64) << 17);  // 64 MB: the caches are cold at each tick
     int offset = 5800;
     double seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (std::size_t i = 0; i < evict.size(); i += 8) evict[i] += i;
-        benchmark::ClobberMemory();
-        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         offset = offset <= 2 ? 6163 : offset - 2;
         for (const QRect& r : region) panorama.compose(offset, out, QPoint(0, 0), r);
