@@ -29,6 +29,8 @@ public:
     int visibleRows() const { return m_rowHeight > 0 ? height() / m_rowHeight : 0; }
     int rowAt(QPoint pos) const;  // -1 outside the items
     bool isGlyphFont() const { return m_glyph; }
+    // A row's caption as Unicode in reading order.
+    QString itemText(int row) const;
 
     void setColors(const QColor& text, const QColor& back, const QColor& selectedText, const QColor& selectedBack);
     void setAlignment(Qt::Alignment a) { m_alignment = a; update(); }
