@@ -13,6 +13,7 @@
 #include "book/zerbin_form.h"
 #include "content/line_file.h"
 #include "readers/text_export.h"
+#include "ui/dialogs.h"
 #include "ui/glyph_text.h"
 
 namespace book {
@@ -151,7 +152,9 @@ void ExportPanel::GoLblClick() {
 void ExportPanel::save() {
     ui::Dialogs* dialogs = m_form.dialogs();
     if (!dialogs) return;
-    dialogs->saveFile(&m_form, QStringLiteral("Save Files (Zerbin)"), QString(), "Windows Arabic Text Files (*.txt);;All Files (*.*)", [this](QString path) {
+    const QString filter = QStringLiteral("Windows Arabic Text Files (*.txt);;%1;;All Files (*.*)").arg(ui::kUtf8TextFilter);
+    dialogs->saveFile(&m_form, QStringLiteral("Save Files (Zerbin)"), QString(), filter, [this](const ui::SavedFile& chosen) {
+        QString path = chosen.path;
         if (path.isEmpty()) return;
         // The default extension, as the save dialog adds it.
         if (QFileInfo(path).suffix().isEmpty()) path += ".txt";
@@ -160,7 +163,8 @@ void ExportPanel::save() {
         src.titles = m_form.titleLines();
         src.textWidth = glyphMeasure(ui::kOthmaniGlyphs, 32);
         src.commentaryWidth = glyphMeasure(ui::kTahomaGlyphs, 16);
-        const readers::ExportResult r = readers::writeExportFile(path, bookSaveLines(chosenSupplications(), m_checks, src));
+        const readers::ExportResult r = readers::writeExportFile(
+            path, text::encodeSavedLines(bookSaveLines(chosenSupplications(), m_checks, src), chosen.encoding()));
         if (!r.ok) m_form.dialogs()->message(&m_form, r.error);
     });
 }

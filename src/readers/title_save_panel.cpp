@@ -9,6 +9,7 @@
 #include "readers/panel_looks.h"
 #include "readers/text_export.h"
 #include "ui/error_report.h"
+#include "ui/dialogs.h"
 #include "ui/glyph_text.h"
 
 namespace readers {
@@ -93,15 +94,16 @@ void TitleSavePanel::hideImages() {
 }
 
 void TitleSavePanel::GoSaveLblClick() {
-    const QString filter = QStringLiteral("Windows Arabic Text Files (*.txt);;All Files (*)");
-    m_screen.context().dialogs->saveFile(&m_screen, QStringLiteral("Save Files (Zerbin)"), QDir::homePath(), filter, [this](const QString& chosen) {
-        if (chosen.isEmpty()) return;
+    const QString filter = QStringLiteral("Windows Arabic Text Files (*.txt);;%1;;All Files (*)").arg(ui::kUtf8TextFilter);
+    m_screen.context().dialogs->saveFile(&m_screen, QStringLiteral("Save Files (Zerbin)"), QDir::homePath(), filter, [this](const ui::SavedFile& chosen) {
+        if (chosen.path.isEmpty()) return;
         const QFont font = ui::titleFont(ui::kTahomaGlyphs, 16);
         const QFontMetrics metrics(font);
         const auto measure = [&metrics](std::string_view s) {
             return metrics.horizontalAdvance(ui::glyphString(QByteArray(s.data(), static_cast<qsizetype>(s.size()))));
         };
-        const ExportResult r = writeExportFile(withTextExtension(chosen), titleSaveLines(m_input(), measure));
+        const ExportResult r = writeExportFile(withTextExtension(chosen.path),
+                                               text::encodeSavedLines(titleSaveLines(m_input(), measure), chosen.encoding()));
         if (!r.ok) ui::reportError(r.error);
     });
 }

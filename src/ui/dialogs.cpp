@@ -33,12 +33,13 @@ public:
         d->open();
     }
     void saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
-                  std::function<void(QString)> done) override {
+                  std::function<void(SavedFile)> done) override {
         auto* d = new QFileDialog(parent, title, suggested, filter);
         d->setAcceptMode(QFileDialog::AcceptSave);
         d->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(d, &QFileDialog::finished, d, [d, done](int result) {
-            done(result == QDialog::Accepted && !d->selectedFiles().isEmpty() ? d->selectedFiles().first() : QString());
+            const bool chosen = result == QDialog::Accepted && !d->selectedFiles().isEmpty();
+            done({chosen ? d->selectedFiles().first() : QString(), d->selectedNameFilter()});
         });
         d->open();
     }
@@ -69,11 +70,12 @@ void ScriptedDialogs::print(QWidget*, QPrinter& printer, std::function<void(bool
     }
     done(confirmPrint);
 }
-void ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString&,
-                               std::function<void(QString)> done) {
+void ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString&, const QString& filter,
+                               std::function<void(SavedFile)> done) {
     asked << "save";
     saveTitle = title;
-    done(nextSavePath);
+    saveFilter = filter;
+    done({nextSavePath, nextSaveFileType.isEmpty() ? filter.section(";;", 0, 0) : nextSaveFileType});
 }
 void ScriptedDialogs::message(QWidget*, const QString& text) { asked << "message: " + text; }
 

@@ -9,10 +9,26 @@
 #include <functional>
 #include <memory>
 
+#include "text/export.h"
+
 class QPrinter;
 class QWidget;
 
 namespace ui {
+
+// The save dialogs' second file type: the same text in UTF-8 instead of the code page.
+inline constexpr const char* kUtf8TextFilter = "Text, UTF-8 (*.txt)";
+
+// What a save dialog answers: the path (empty when cancelled) and the file type chosen with it (one of the
+// filter's entries as given). It converts to the path for callers that need nothing else.
+struct SavedFile {
+    QString path;
+    QString fileType;
+    operator QString() const { return path; }
+    text::SaveEncoding encoding() const {
+        return fileType == QLatin1String(kUtf8TextFilter) ? text::SaveEncoding::Utf8 : text::SaveEncoding::Cp1256;
+    }
+};
 
 class Dialogs {
 public:
@@ -22,9 +38,10 @@ public:
     // done(true) when the user confirmed the printer settings.
     virtual void printerSetup(QWidget* parent, QPrinter& printer, std::function<void(bool)> done) = 0;
     virtual void print(QWidget* parent, QPrinter& printer, std::function<void(bool)> done) = 0;
-    // done(path), empty when cancelled. `title` is the dialog's caption; filter like "Text files (*.txt)".
+    // done(path and file type), the path empty when cancelled. `title` is the dialog's caption; filter like
+    // "Text files (*.txt);;All files (*)", its first entry chosen at first.
     virtual void saveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
-                          std::function<void(QString)> done) = 0;
+                          std::function<void(SavedFile)> done) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
 };
 
@@ -37,15 +54,17 @@ public:
     QColor nextColor;
     bool confirmPrint = true;
     QString nextSavePath;
+    QString nextSaveFileType;  // empty: the filter's first entry
     QStringList asked;  // "color", "printerSetup", "print", "save", "message: ..."
     QString saveTitle;  // the caption the last save dialog was given
+    QString saveFilter;  // the file types it offered
     QString pdfPath;    // when set, a confirmed print goes to this PDF file
 
     void chooseColor(QWidget*, const QColor&, std::function<void(QColor)> done) override;
     void printerSetup(QWidget*, QPrinter&, std::function<void(bool)> done) override;
     void print(QWidget*, QPrinter&, std::function<void(bool)> done) override;
-    void saveFile(QWidget*, const QString& title, const QString&, const QString&,
-                  std::function<void(QString)> done) override;
+    void saveFile(QWidget*, const QString& title, const QString&, const QString& filter,
+                  std::function<void(SavedFile)> done) override;
     void message(QWidget*, const QString& text) override;
 };
 
