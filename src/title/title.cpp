@@ -1,6 +1,7 @@
 #include "title/title.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include "menus/tataboq1_form.h"
 #include "menus/vaha_form.h"
 #include "readers/about_tolvane_form.h"
+#include "ui/accessibility.h"
 #include "readers/just_list_form.h"
 #include "readers/story_form.h"
 #include "readers/titles_form.h"
@@ -51,6 +53,9 @@ constexpr std::array kMadeAtStart{3, 7, 23};
 // the fonts are registered and the screens built.
 constexpr std::array<const char*, 8> kStartPictures{"S009", "S098", "S001", "S100", "S097", "S096", "S045", "S046"};
 
+// What the pictures of the title's buttons say, for the accessible names of those buttons (a title may have none).
+constexpr const char* kCaptionsFile = "captions.tsv";
+
 }  // namespace
 
 Title::Title(const TitleOptions& options) {
@@ -64,6 +69,8 @@ Title::Title(const TitleOptions& options) {
     c.pictures->prefetch({kStartPictures.begin(), kStartPictures.end()});
     c.transitions = std::make_unique<Transitions>(c.state, *c.pictures, c.random);
     loadFonts();
+    if (QFile captions(QString::fromStdString((c.state.AppDir / kCaptionsFile).string())); captions.open(QIODevice::ReadOnly))
+        m_captions = captions.readAll();
     m_back = std::make_unique<TBackForm>();
     m_back->setContext(&c);
     c.stack = new ui::ScreenStack(m_back.get());
@@ -143,6 +150,7 @@ TitleScreen* Title::makeScreen(int tag) {
     m_context.screens[static_cast<std::size_t>(tag - 1)] = made;
     m_owned.push_back(std::move(s));
     made->FormCreate();
+    ui::applyCaptions({made}, m_captions);
     return made;
 }
 

@@ -26,6 +26,7 @@ public:
     void setSelected(int row);                   // keeps the row in view
     int topRow() const { return m_top; }
     void setTopRow(int row);
+    int rowHeight() const { return m_rowHeight; }
     int visibleRows() const { return m_rowHeight > 0 ? height() / m_rowHeight : 0; }
     int rowAt(QPoint pos) const;  // -1 outside the items
     bool isGlyphFont() const { return m_glyph; }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/input.h"
 
 namespace ui {
@@ -22,7 +23,11 @@ void Pointer::moveTo(QPoint global) {
     QCursor::setPos(global);
     m_pos = global;
     m_known = true;
-    if (QWidget* w = QApplication::widgetAt(global)) sendMove(w, w->mapFromGlobal(global));
+    if (QWidget* w = QApplication::widgetAt(global)) {
+        sendMove(w, w->mapFromGlobal(global));
+        // The keyboard walk puts the pointer on an item: a screen reader announces that item.
+        setAccessibleFocus(w);
+    }
 }
 
 bool Pointer::eventFilter(QObject*, QEvent* event) {

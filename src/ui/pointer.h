@@ -19,7 +19,8 @@ public:
 
     QPoint pos() const;  // global position
     bool leftHeld() const { return m_leftDown; }
-    // Moves the system pointer and delivers the resulting move to the control under it at once.
+    // Moves the system pointer and delivers the resulting move to the control under it at once; that control
+    // takes the accessible focus.
     void moveTo(QPoint global);
 
 protected:

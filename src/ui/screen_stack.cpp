@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ui/accessibility.h"
 #include "ui/error_report.h"
 #include "ui/keys.h"
 #include "ui/pointer.h"
@@ -14,6 +15,7 @@ namespace ui {
 
 ScreenStack::ScreenStack(QWidget* host) : QObject(host), m_host(host) {
     Pointer::instance();  // watches the mouse from the first event on
+    installAccessibility();
     qApp->installEventFilter(this);
     host->installEventFilter(this);
 }

@@ -74,6 +74,31 @@ inline constexpr std::array<Caption, 9> kMatchingSets{{
     {"النخيل", "Palms"},
 }};
 
+// The book reader's top bar, right to left (KeyIndex order).
+inline constexpr std::array<Caption, 6> kBarCaptions{{
+    {"فهرس الأدعية", "Supplications"},
+    {"الموضوعات", "Subjects"},
+    {"الكلمات", "Words"},
+    {"البحث", "Search"},
+    {"الحفظ", "Save"},
+    {"الطباعة", "Print"},
+}};
+
+inline constexpr std::array<Caption, 4> kSelectorCaptions{{
+    {"الشرح الأول", "Commentary 1"},
+    {"الشرح الثاني", "Commentary 2"},
+    {"الشرح الثالث", "Commentary 3"},
+    {"الترجمة", "English"},
+}};
+
+// The small toolbar buttons of both topic readers.
+inline constexpr std::array<Caption, 4> kReaderIcons{{
+    {"English", "English"},
+    {"طباعة", "Print"},
+    {"حفظ", "Save"},
+    {"بحث", "Search"},
+}};
+
 inline constexpr Caption kMainMenu{"القائمة الرئيسية", "Main menu"};
 inline constexpr Caption kOptions{"الخيارات", "Options"};
 inline constexpr Caption kAboutMaker{"عن المنتج", "About the maker"};

@@ -25,23 +25,6 @@ using kit::Arrow;
 
 constexpr Section kBook = Section::Book;
 
-// The top bar, right to left (KeyIndex order).
-constexpr std::array<Caption, 6> kBarCaptions{{
-    {"فهرس الأدعية", "Supplications"},
-    {"الموضوعات", "Subjects"},
-    {"الكلمات", "Words"},
-    {"البحث", "Search"},
-    {"الحفظ", "Save"},
-    {"الطباعة", "Print"},
-}};
-
-constexpr std::array<Caption, 4> kSelectorCaptions{{
-    {"الشرح الأول", "Commentary 1"},
-    {"الشرح الثاني", "Commentary 2"},
-    {"الشرح الثالث", "Commentary 3"},
-    {"الترجمة", "English"},
-}};
-
 constexpr std::array<const char*, 5> kReciters{
     "القارئ سليم الهادي", "القارئ يوسف النوري", "القارئ حامد البصير",
     "القارئ كريم الراضي", "القارئ منير الصافي",

@@ -1,0 +1,94 @@
+#include "pictures/control_captions.h"
+
+#include <QFile>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "pictures/captions.h"
+
+namespace zc::pictures {
+namespace {
+
+constexpr Caption kExit{"خروج", "Exit"};
+
+class Table {
+public:
+    void add(const char* screen, const std::string& control, const Caption& c) {
+        m_text += QByteArray(screen) + '\t' + QByteArray::fromStdString(control) + '\t' + c.arabic + '\t' + c.english + '\n';
+    }
+    QByteArray text() const { return m_text; }
+
+private:
+    QByteArray m_text = "# screen\tcontrol\twhat its picture says\tin English\n";
+};
+
+}  // namespace
+
+QByteArray controlCaptionsTable() {
+    Table t;
+    t.add("TMainForm", "TMainForm", kMainMenu);
+    t.add("TMainForm", "ZerbinImg", kBookSection);
+    t.add("TMainForm", "EmamKavrelImg", kBiographySection);
+    t.add("TMainForm", "VahaImg", kOasisSection);
+    t.add("TMainForm", "AboutTolvaneImg", kAboutMaker);
+    t.add("TMainForm", "AboutProgramImg", kAboutProgram);
+    t.add("TMainForm", "TreeViewImg", kProgramMap);
+    t.add("TMainForm", "OptionsImg", kOptions);
+
+    t.add("TZerbinForm", "TZerbinForm", kBookSection);
+    const std::array<const char*, 6> bar{"DoaaList", "SubjectList", "WordList", "search", "Save", "Print"};
+    for (std::size_t k = 0; k < bar.size(); ++k) {
+        t.add("TZerbinForm", std::string(bar[k]) + "Lbl", kBarCaptions[k]);
+        t.add("TZerbinForm", "List" + std::to_string(k + 1) + "Pnl", kBarCaptions[k]);
+    }
+    const std::array<const char*, 4> selectors{"Bexol", "Pelvoni", "Travendil", "English"};
+    for (std::size_t k = 0; k < selectors.size(); ++k)
+        t.add("TZerbinForm", std::string(selectors[k]) + "Lbl", kSelectorCaptions[k]);
+    t.add("TZerbinForm", "PlayLbl", {"تشغيل", "Play"});
+    t.add("TZerbinForm", "PauseLbl", {"إيقاف مؤقت", "Pause"});
+    t.add("TZerbinForm", "StopLbl", {"إيقاف", "Stop"});
+    t.add("TZerbinForm", "NextPageLbl", {"الصفحة التالية", "Next page"});
+    t.add("TZerbinForm", "PreviousPageLbl", {"الصفحة السابقة", "Previous page"});
+    t.add("TZerbinForm", "NextDoaaLbl", {"الدعاء التالي", "Next supplication"});
+    t.add("TZerbinForm", "PreviousDoaaLbl", {"الدعاء السابق", "Previous supplication"});
+
+    t.add("TEmamKavrelForm", "TEmamKavrelForm", kBiographySection);
+    for (int topic = 1; topic <= 9; ++topic)
+        t.add("TEmamKavrelForm", "Title" + std::to_string(topic) + "Img", kSayingsTopics[std::size_t(topic - 1)]);
+    t.add("TMaQeelForm", "TMaQeelForm", kSayingsTopics[8]);
+    for (int topic = 10; topic <= 12; ++topic)
+        t.add("TMaQeelForm", "Title" + std::to_string(topic) + "Img", kSayingsTopics[std::size_t(topic - 1)]);
+    for (const char* reader : {"TTitlesForm", "TAboutTolvaneForm"}) {
+        const std::array<const char*, 4> icons{"EnglishImg", "PrintImg", "SaveImg", "SearchImg"};
+        for (std::size_t k = reader[1] == 'T' ? 0 : 1; k < icons.size(); ++k) t.add(reader, icons[k], kReaderIcons[k]);
+    }
+    t.add("TAboutTolvaneForm", "TAboutTolvaneForm", kAboutMaker);
+    t.add("TTitlesForm", "NextHadithImg", {"القول التالي", "Next saying"});
+    t.add("TTitlesForm", "PreviousHadithImg", {"القول السابق", "Previous saying"});
+
+    t.add("TVahaForm", "TVahaForm", kOasisSection);
+    for (int k = 1; k <= 12; ++k) t.add("TVahaForm", "TitleImg" + std::to_string(k), kOasisActivities[std::size_t(k - 1)]);
+    for (int k = 1; k <= 9; ++k) t.add("TTataboq1Form", "Title" + std::to_string(k) + "Img", kMatchingSets[std::size_t(k - 1)]);
+    t.add("TTataboq1Form", "TTataboq1Form", kOasisActivities[6]);
+
+    t.add("TOptionsForm", "TOptionsForm", kOptions);
+    t.add("TMapForm", "TMapForm", kProgramMap);
+    t.add("TAboutProgramForm", "TAboutProgramForm", kAboutProgram);
+    for (const char* screen : {"TMainForm", "TZerbinForm", "TEmamKavrelForm", "TMaQeelForm", "TTitlesForm",
+                               "TAboutTolvaneForm", "TVahaForm", "TTataboq1Form", "TTataboq2Form", "TStoryForm",
+                               "TElmeeForm", "TJustListForm", "TKnowPersonsForm", "TTarkeebForm", "TTartibForm",
+                               "TGuessNumberForm", "TAlbumForm", "TMapForm", "TAboutProgramForm"})
+        t.add(screen, "ExitImg", kExit);
+    return t.text();
+}
+
+void writeControlCaptions(const std::filesystem::path& out) {
+    QFile f(QString::fromStdString(out.string()));
+    const QByteArray table = controlCaptionsTable();
+    if (!f.open(QIODevice::WriteOnly) || f.write(table) != table.size())
+        throw std::runtime_error("cannot write " + out.string());
+}
+
+}  // namespace zc::pictures
