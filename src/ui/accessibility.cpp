@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/gauge.h"
 #include "ui/hint_window.h"
 #include "ui/image_control.h"
 #include "ui/input.h"
@@ -102,6 +103,8 @@ public:
             return controlMeaning(widget()->objectName());
         }
         if (t == QAccessible::Description) return widget()->accessibleDescription();
+        if (const auto* gauge = qobject_cast<const Gauge*>(widget()); gauge && t == QAccessible::Value)
+            return QString::number(gauge->progress()) + '%';
         return QAccessibleWidget::text(t);
     }
 
@@ -239,6 +242,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         return new ContainerInterface(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     if (auto* list = qobject_cast<ListBox*>(w)) return new ListInterface(list);
     if (qobject_cast<HintWindow*>(w)) return new ControlInterface(w, QAccessible::ToolTip);
+    if (qobject_cast<Gauge*>(w)) return new ControlInterface(w, QAccessible::ProgressBar);
     if (qobject_cast<TextLabel*>(w) || qobject_cast<ImageControl*>(w) || qobject_cast<Shape*>(w))
         return new ControlInterface(w, QAccessible::Graphic);
     return nullptr;

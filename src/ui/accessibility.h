@@ -8,7 +8,7 @@
 // - An image control that takes clicks is a button; its name is the one a captions table gave the control
 //   (what its picture says), else the meaning of its control name ("PreviousDoaaLbl": "Previous
 //   supplication"). Image controls that only show a picture are left out.
-// - A list box is a list of its rows; a hint balloon is a tool tip with its text.
+// - A list box is a list of its rows; a gauge is a progress bar; a hint balloon is a tool tip with its text.
 // - Screens and panels are panes whose children come in reading order: from the top down, and right to left
 //   along a line, as the title's Arabic reads; of the screens, the one on top comes first.
 // - The keyboard walk of the menus and bars (which moves the pointer onto an item) gives that item the
