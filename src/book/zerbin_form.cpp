@@ -450,6 +450,8 @@ void TZerbinForm::MosLab(int page, int row) {
         l->setCaption(bytes(o.caption));
         const auto hint = MosHint(o.token, m_mosTexts);
         const QByteArray hintText = hint ? bytes(*hint) : QByteArray();
+        // A screen reader gives the term's explanation with the term, as the hint shows it under the pointer.
+        l->setAccessibleDescription(ui::unicodeText(hintText, ui::kTahomaGlyphs));
         l->onMouseMove = [this, l, hintText](ui::Control&, const ui::MouseArgs&) {
             WheelTarget = wheel::None;
             ui::HintWindow* hints = context().hints;

@@ -47,10 +47,13 @@ bool inNumberedRow(const QWidget* w) {
     return false;
 }
 
-// Pictures that only show (pressed looks, frames, backgrounds) say nothing of their own.
+// Pictures that only show (pressed looks, frames, backgrounds, strips) say nothing of their own.
 bool leftOut(const QWidget* w) {
     if (w->isWindow() || qobject_cast<const Shape*>(w)) return true;
     if (qobject_cast<const ImageControl*>(w)) return !takesClicks(w) && w->accessibleName().isEmpty();
+    // An empty panel is a strip or a caret.
+    if (qobject_cast<const Panel*>(w))
+        return !w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) && w->accessibleName().isEmpty();
     return false;
 }
 
@@ -69,10 +72,12 @@ std::vector<QWidget*> readingOrder(std::vector<QWidget*> ws) {
         out.insert(out.end(), ws.begin() + long(start), ws.begin() + long(end));
         start = end;
     }
-    // Of stacked screens, the one that takes input is read first.
+    // Of stacked screens, the one that takes input is read first; of a screen's parts, its panels of controls
+    // (the floating panels the user opened).
     std::stable_partition(out.begin(), out.end(), [](QWidget* w) {
         const auto* s = qobject_cast<const Screen*>(w);
-        return !s || s->isOnTop();
+        const auto* p = qobject_cast<const Panel*>(w);
+        return (s && s->isOnTop()) || (p && p->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     });
     return out;
 }
@@ -100,6 +105,7 @@ public:
             }
             if (const auto* hint = qobject_cast<const HintWindow*>(widget()))
                 return unicodeText(hint->text(), kTahomaGlyphs);
+            if (widget()->isWindow()) return QAccessibleWidget::text(t);
             return controlMeaning(widget()->objectName());
         }
         if (t == QAccessible::Description) return widget()->accessibleDescription();
@@ -113,7 +119,7 @@ public:
         const QAccessible::Role r = role();
         if (r == QAccessible::Button || r == QAccessible::ListItem) {
             s.focusable = true;
-            s.focused = accessibleFocus() == widget();
+            s.focused = accessibleFocus() == widget() && widget()->isEnabled();
         }
         if (r == QAccessible::ListItem) {
             s.selectable = true;

@@ -10,7 +10,8 @@
 //   supplication"). Image controls that only show a picture are left out.
 // - A list box is a list of its rows; a gauge is a progress bar; a hint balloon is a tool tip with its text.
 // - Screens and panels are panes whose children come in reading order: from the top down, and right to left
-//   along a line, as the title's Arabic reads; of the screens, the one on top comes first.
+//   along a line, as the title's Arabic reads; of the screens, the one on top comes first, and of a screen's
+//   parts its panels of controls (the floating panels the user opened).
 // - The keyboard walk of the menus and bars (which moves the pointer onto an item) gives that item the
 //   accessible focus, so a screen reader announces it.
 // Nothing here runs until an assistive technology asks (Qt creates the interfaces on demand).

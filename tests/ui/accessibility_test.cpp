@@ -12,6 +12,7 @@
 #include "ui/image_control.h"
 #include "ui/input.h"
 #include "ui/list_box.h"
+#include "ui/panel.h"
 #include "ui/pointer.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
@@ -78,6 +79,15 @@ TEST_F(Accessibility, AScreenReadsTopDownAndRightToLeftWithoutItsPictures) {
     label("ZerbinLbl1", {100, 100, 600, 60}, "بسم");
     button("ExitImg", {10, 560, 22, 22});
     EXPECT_EQ(children(&screen), (QStringList{"DoaaListLbl", "SaveLbl", "ZerbinLbl1", "ZerbinLbl2", "ExitImg"}));
+    // An open panel of controls floating over the page is read first, its own controls in reading order.
+    auto* panel = new Panel(&screen, "List1Pnl", {250, 90, 300, 200});
+    for (const char* name : {"List1Lbl2", "List1Lbl1"}) {
+        auto* row = new TextLabel(panel, name, {10, name[8] == '1' ? 40 : 62, 200, 22}, kTahomaGlyphs, 15);
+        row->onClick = [](Control&) {};
+    }
+    panel->show();
+    EXPECT_EQ(children(&screen).first(), "List1Pnl");
+    EXPECT_EQ(children(panel), (QStringList{"List1Lbl1", "List1Lbl2"}));
 }
 
 TEST_F(Accessibility, ButtonsAreNamedByTheCaptionsTableOrByTheirControlName) {
