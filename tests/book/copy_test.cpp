@@ -10,6 +10,8 @@
 #include "text/cp1256.h"
 #include "text/unicode_text.h"
 #include "ui/glyph_text.h"
+#include "ui/input.h"
+#include "ui/timer.h"
 
 #include "reader_fixture.h"
 
@@ -55,6 +57,16 @@ TEST_F(Copy, AFramedLineIsCopiedAlone) {
     EXPECT_EQ(copied(), composed({kPage[2]}));
     reader()->ShowMatn();  // the frame goes with the redraw
     EXPECT_EQ(copied(), composed(kPage));
+}
+
+TEST_F(Copy, ASearchHitCopiesItsLine) {
+    start({{101, storedLines(kPage)}});
+    key(Qt::Key_F3);
+    for (char c : text::unicodeToKeys(U"محمد")) ui::sendChar(reader(), QChar(c));
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(reader()->findChild<ui::Timer*>("SearchTmr1")->enabled()) << "the hit is framed";
+    EXPECT_EQ(copied(), composed({kPage[1]}));
 }
 
 TEST_F(Copy, WithThePointerOnTheCommentaryItsLinesAreCopied) {
