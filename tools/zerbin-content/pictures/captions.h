@@ -99,6 +99,23 @@ inline constexpr std::array<Caption, 4> kReaderIcons{{
     {"بحث", "Search"},
 }};
 
+// The options screen: the five colours, the two switches with their two choices, the volume, its buttons.
+inline constexpr std::array<Caption, 5> kOptionsColours{{
+    {"لون النص", "Text"},
+    {"لون القوائم", "Lists"},
+    {"نص الكتاب", "Book text"},
+    {"لون الشروح", "Commentary"},
+    {"المصطلحات", "Glossary terms"},
+}};
+inline constexpr Caption kOptionsTransitions{"مؤثرات الانتقال", "Transitions"};
+inline constexpr Caption kOptionsMusic{"الموسيقى", "Music"};
+inline constexpr Caption kOptionsOn{"تشغيل", "On"};
+inline constexpr Caption kOptionsOff{"إيقاف", "Off"};
+inline constexpr Caption kOptionsVolume{"مستوى الصوت", "Volume"};
+inline constexpr Caption kOptionsPrinter{"إعداد الطابعة", "Printer set-up"};
+inline constexpr Caption kOptionsCancel{"إلغاء", "Cancel"};
+inline constexpr Caption kOptionsOk{"موافق", "OK"};
+
 inline constexpr Caption kMainMenu{"القائمة الرئيسية", "Main menu"};
 inline constexpr Caption kOptions{"الخيارات", "Options"};
 inline constexpr Caption kAboutMaker{"عن المنتج", "About the maker"};

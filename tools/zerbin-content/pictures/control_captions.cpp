@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "pictures/captions.h"
 
@@ -74,6 +75,25 @@ QByteArray controlCaptionsTable() {
     t.add("TTataboq1Form", "TTataboq1Form", kOasisActivities[6]);
 
     t.add("TOptionsForm", "TOptionsForm", kOptions);
+    const std::array<const char*, 5> swatches{"MatnColorLbl", "ListColorLbl", "ZerbinColorLbl", "SharhColorLbl",
+                                              "MostalahColorLbl"};
+    for (std::size_t k = 0; k < swatches.size(); ++k) t.add("TOptionsForm", swatches[k], kOptionsColours[k]);
+    // Each choice of a switch is its label and its mark: "Music: on".
+    const auto choice = [](const Caption& sw, const Caption& c) {
+        return std::pair{std::string(sw.arabic) + ": " + c.arabic, std::string(sw.english) + ": " + c.english};
+    };
+    const std::array<std::pair<std::string, std::string>, 4> choices{
+        choice(kOptionsTransitions, kOptionsOn), choice(kOptionsTransitions, kOptionsOff),
+        choice(kOptionsMusic, kOptionsOn), choice(kOptionsMusic, kOptionsOff)};
+    for (int k = 1; k <= 4; ++k) {
+        const auto& [arabic, english] = choices[std::size_t(k - 1)];
+        for (const char* part : {"Lbl", "Img"})
+            t.add("TOptionsForm", "Radio" + std::to_string(k) + part, {arabic.c_str(), english.c_str()});
+    }
+    t.add("TOptionsForm", "VolumeImg", kOptionsVolume);
+    t.add("TOptionsForm", "PrinterSettingsImg", kOptionsPrinter);
+    t.add("TOptionsForm", "CancelImg", kOptionsCancel);
+    t.add("TOptionsForm", "OkImg", kOptionsOk);
     t.add("TMapForm", "TMapForm", kProgramMap);
     t.add("TAboutProgramForm", "TAboutProgramForm", kAboutProgram);
     for (const char* screen : {"TMainForm", "TZerbinForm", "TEmamKavrelForm", "TMaQeelForm", "TTitlesForm",
