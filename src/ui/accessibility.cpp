@@ -28,6 +28,19 @@ QPointer<QWidget>& focusHolder() {
     return focus;
 }
 
+struct ChoiceOf {
+    Choice kind;
+    std::function<bool()> checked;
+};
+// Held by the controls themselves, so they go when the control goes.
+constexpr const char* kChoiceProperty = "zerbinAccessibleChoice";
+constexpr const char* kLeftOutProperty = "zerbinAccessibleLeftOut";
+
+const ChoiceOf* choiceOf(const QWidget* w) {
+    const QVariant v = w->property(kChoiceProperty);
+    return v.isValid() ? static_cast<const ChoiceOf*>(v.value<const void*>()) : nullptr;
+}
+
 bool takesClicks(const QWidget* w) {
     const auto* c = qobject_cast<const Control*>(w);
     return c && !c->testAttribute(Qt::WA_TransparentForMouseEvents) &&
@@ -49,7 +62,7 @@ bool inNumberedRow(const QWidget* w) {
 
 // Pictures that only show (pressed looks, frames, backgrounds, strips) say nothing of their own.
 bool leftOut(const QWidget* w) {
-    if (w->isWindow() || qobject_cast<const Shape*>(w)) return true;
+    if (w->isWindow() || qobject_cast<const Shape*>(w) || w->property(kLeftOutProperty).toBool()) return true;
     if (qobject_cast<const ImageControl*>(w)) return !takesClicks(w) && w->accessibleName().isEmpty();
     // An empty panel is a strip or a caret.
     if (qobject_cast<const Panel*>(w))
@@ -84,6 +97,7 @@ std::vector<QWidget*> readingOrder(std::vector<QWidget*> ws) {
 
 // The role a control has now: its handlers are given after it was made, and may come after the interface.
 QAccessible::Role roleOf(const QWidget* w, QAccessible::Role fixed) {
+    if (const ChoiceOf* c = choiceOf(w)) return c->kind == Choice::Radio ? QAccessible::RadioButton : QAccessible::CheckBox;
     if (qobject_cast<const TextLabel*>(w))
         return !takesClicks(w) ? QAccessible::StaticText : inNumberedRow(w) ? QAccessible::ListItem : QAccessible::Button;
     if (qobject_cast<const ImageControl*>(w)) return takesClicks(w) ? QAccessible::Button : QAccessible::Graphic;
@@ -121,6 +135,11 @@ public:
             s.focusable = true;
             s.focused = accessibleFocus() == widget() && widget()->isEnabled();
         }
+        if (const ChoiceOf* c = choiceOf(widget())) {
+            s.focusable = s.checkable = true;
+            s.checked = c->checked && c->checked();
+            s.focused = accessibleFocus() == widget() && widget()->isEnabled();
+        }
         if (r == QAccessible::ListItem) {
             s.selectable = true;
             const auto* label = qobject_cast<const TextLabel*>(widget());
@@ -132,10 +151,11 @@ public:
     QStringList actionNames() const override {
         const QAccessible::Role r = role();
         if (r == QAccessible::Button || r == QAccessible::ListItem) return {pressAction()};
+        if (r == QAccessible::RadioButton || r == QAccessible::CheckBox) return {toggleAction()};
         return {};
     }
     void doAction(const QString& action) override {
-        if (action == pressAction()) sendClick(widget(), widget()->rect().center());
+        if (action == pressAction() || action == toggleAction()) sendClick(widget(), widget()->rect().center());
     }
 
 private:
@@ -283,6 +303,15 @@ void setAccessibleFocus(QWidget* control) {
 }
 
 QWidget* accessibleFocus() { return focusHolder().data(); }
+
+void leaveOutOfAccessibility(QWidget* control) { control->setProperty(kLeftOutProperty, true); }
+
+void setAccessibleChoice(QWidget* control, Choice kind, std::function<bool()> checked) {
+    auto* holder = new QObject(control);  // owns the choice for the control's lifetime
+    auto* choice = new ChoiceOf{kind, std::move(checked)};
+    QObject::connect(holder, &QObject::destroyed, [choice] { delete choice; });
+    control->setProperty(kChoiceProperty, QVariant::fromValue(static_cast<const void*>(choice)));
+}
 
 QString controlMeaning(const QString& name) {
     static const QRegularExpression parts(QStringLiteral("[A-Z]?[a-z]+|[A-Z]+(?![a-z])|\\d+"));

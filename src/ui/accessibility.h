@@ -19,6 +19,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
@@ -29,6 +31,13 @@ void installAccessibility();
 // The control the keyboard walk moved to; it holds the accessible focus until another takes it.
 void setAccessibleFocus(QWidget* control);
 QWidget* accessibleFocus();
+
+// Makes a control a radio button or a check box whose state the screen keeps in a picture: `checked` tells
+// whether it is chosen now (the spec's option marks live in what the pictures show).
+enum class Choice { Radio, Check };
+void setAccessibleChoice(QWidget* control, Choice kind, std::function<bool()> checked);
+// Leaves a control out of what screen readers see (a second click area of a control they already have).
+void leaveOutOfAccessibility(QWidget* control);
 
 // A control name in words, for a control without a caption.
 QString controlMeaning(const QString& controlName);

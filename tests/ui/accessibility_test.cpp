@@ -126,6 +126,21 @@ TEST_F(Accessibility, ClickableNumberedLabelsAreListItemsAndTheRedOneIsSelected)
     EXPECT_EQ(of(title)->role(), QAccessible::Button);
 }
 
+// A switch kept in pictures: the caption is a radio button, checked while its mark shows; the mark itself,
+// a second click area, is left out.
+TEST_F(Accessibility, AChoiceKeptInAPictureIsARadioButtonWithItsState) {
+    TextLabel* caption = label("Radio1Lbl", {400, 100, 60, 20}, "", kTahoma);
+    caption->onClick = [](Control&) {};
+    ImageControl* mark = button("Radio1Img", {470, 100, 20, 20});
+    setAccessibleChoice(caption, Choice::Radio, [mark] { return mark->hasPicture(); });
+    leaveOutOfAccessibility(mark);
+    EXPECT_EQ(of(caption)->role(), QAccessible::RadioButton);
+    EXPECT_FALSE(of(caption)->state().checked);
+    mark->showOwn(QImage(20, 20, QImage::Format_ARGB32));
+    EXPECT_TRUE(of(caption)->state().checked);
+    EXPECT_EQ(children(&screen), QStringList{"Radio1Lbl"});
+}
+
 TEST_F(Accessibility, AListBoxHasItsRows) {
     auto* list = new ListBox(&screen, "PagesListBox", {100, 100, 40, 42}, kTahoma, 11, 14);
     list->setItems({"1", "2", "3", "4"});

@@ -90,7 +90,7 @@ QByteArray controlCaptionsTable() {
         for (const char* part : {"Lbl", "Img"})
             t.add("TOptionsForm", "Radio" + std::to_string(k) + part, {arabic.c_str(), english.c_str()});
     }
-    t.add("TOptionsForm", "VolumeImg", kOptionsVolume);
+    t.add("TOptionsForm", "VolumeLbl", kOptionsVolume);
     t.add("TOptionsForm", "PrinterSettingsImg", kOptionsPrinter);
     t.add("TOptionsForm", "CancelImg", kOptionsCancel);
     t.add("TOptionsForm", "OkImg", kOptionsOk);
