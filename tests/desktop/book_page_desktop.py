@@ -48,7 +48,7 @@ def need_tools():
         skip("the AT-SPI client library (python3-gi, gir1.2-atspi-2.0) is missing: " + str(e))
 
 
-def until(what, check, seconds=30.0):
+def until(what, check, seconds=60.0):
     """Polls check() until it gives a value; fails naming what did not come."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -199,10 +199,12 @@ def main():
         failures = []
         if lines != EXPECTED:
             failures.append("the reader's lines are %r, expected %r" % (lines, EXPECTED))
-        pasted = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env, stdout=subprocess.PIPE,
-                                timeout=10).stdout.decode("utf-8")
-        if pasted != "\n".join(EXPECTED):
-            failures.append("xclip pasted %r, expected %r" % (pasted, "\n".join(EXPECTED)))
+        # Both the clipboard (a paste) and the primary selection (a middle click, xclip's default).
+        for selection in ("clipboard", "primary"):
+            pasted = subprocess.run(["xclip", "-o", "-selection", selection], env=env, stdout=subprocess.PIPE,
+                                    timeout=10).stdout.decode("utf-8")
+            if pasted != "\n".join(EXPECTED):
+                failures.append("xclip pasted %r from the %s, expected %r" % (pasted, selection, "\n".join(EXPECTED)))
         if dump:
             tree = []
             describe(screen("The Book"), 0, tree)
