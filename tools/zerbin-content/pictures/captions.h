@@ -91,6 +91,24 @@ inline constexpr std::array<Caption, 4> kSelectorCaptions{{
     {"الترجمة", "English"},
 }};
 
+// The book's search, save and print panels: the parts they cover, which supplications, and the match mode.
+inline constexpr std::array<Caption, 5> kScopeCaptions{{
+    {"النص", "Text"},
+    {"شرح أول", "Commentary 1"},
+    {"شرح ثان", "Commentary 2"},
+    {"شرح ثالث", "Commentary 3"},
+    {"الترجمة", "English"},
+}};
+inline constexpr std::array<Caption, 3> kDoaaCaptions{{
+    {"هذا الدعاء", "This supplication"},
+    {"أدعية مختارة", "Chosen supplications"},
+    {"كل الأدعية", "All supplications"},
+}};
+inline constexpr std::array<Caption, 2> kMatchCaptions{{
+    {"بحث مشابه", "Similar match"},
+    {"بحث مطابق", "Exact match"},
+}};
+
 // The small toolbar buttons of both topic readers.
 inline constexpr std::array<Caption, 4> kReaderIcons{{
     {"English", "English"},

@@ -13,6 +13,9 @@ namespace zc::pictures {
 namespace {
 
 constexpr Caption kExit{"خروج", "Exit"};
+constexpr Caption kClose{"إغلاق", "Close"};
+constexpr Caption kQuery{"نص البحث", "Query"};
+constexpr Caption kFindNext{"ابحث", "Find next"};
 
 class Table {
 public:
@@ -47,6 +50,23 @@ QByteArray controlCaptionsTable() {
     const std::array<const char*, 4> selectors{"Bexol", "Pelvoni", "Travendil", "English"};
     for (std::size_t k = 0; k < selectors.size(); ++k)
         t.add("TZerbinForm", std::string(selectors[k]) + "Lbl", kSelectorCaptions[k]);
+    // The panels' choices: List4 search, List5 save, List6 print.
+    for (int panel = 4; panel <= 6; ++panel) {
+        const std::string prefix = "List" + std::to_string(panel);
+        for (std::size_t k = 0; k < kScopeCaptions.size(); ++k)
+            t.add("TZerbinForm", prefix + "Check" + std::to_string(k + 1) + "Lbl", kScopeCaptions[k]);
+        const std::array<const char*, 3> choices{"ThisDoaaLbl", "SomeDoaaLbl", "AllDoaaLbl"};
+        for (std::size_t k = 0; k < choices.size(); ++k) t.add("TZerbinForm", prefix + choices[k], kDoaaCaptions[k]);
+    }
+    for (int panel = 1; panel <= 6; ++panel) t.add("TZerbinForm", "List" + std::to_string(panel) + "ExitLbl", kClose);
+    for (const char* query : {"List1SearchLbl", "List2SearchLbl", "List2SearchBLbl", "List3SearchLbl", "List4SearchLbl"})
+        t.add("TZerbinForm", query, kQuery);
+    for (const char* go : {"List1GoSearchLbl", "List2GoSearchLbl", "List2GoSearchBLbl", "List3GoSearchLbl", "List4GoSearchLbl"})
+        t.add("TZerbinForm", go, kFindNext);
+    t.add("TZerbinForm", "List5GoSaveLbl", {"احفظ", "Save"});
+    t.add("TZerbinForm", "List6GoPrintLbl", {"اطبع", "Print"});
+    t.add("TZerbinForm", "List4MoshabehLbl", kMatchCaptions[0]);
+    t.add("TZerbinForm", "List4MotabeqLbl", kMatchCaptions[1]);
     t.add("TZerbinForm", "PlayLbl", {"تشغيل", "Play"});
     t.add("TZerbinForm", "PauseLbl", {"إيقاف مؤقت", "Pause"});
     t.add("TZerbinForm", "StopLbl", {"إيقاف", "Stop"});

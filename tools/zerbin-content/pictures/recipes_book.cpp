@@ -320,13 +320,11 @@ QImage drawList3Panel(const PictureSpec& spec, PictureSet&) {
     return img;
 }
 
-constexpr std::array<const char*, 5> kScopeCaptions{"النص", "شرح أول", "شرح ثان", "شرح ثالث", "الترجمة"};
-constexpr std::array<const char*, 3> kDoaaCaptions{"هذا الدعاء", "أدعية مختارة", "كل الأدعية"};
 
 void paintChecks(QPainter& p, const std::array<QRect, 5>& boxes, const std::array<QRect, 5>& labels) {
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         kit::paintCheckBox(p, boxes[k], kit::BoxState::Rest);
-        drawArabic(p, labels[k], kScopeCaptions[k], 12, QColor(palette::ink),
+        drawArabic(p, labels[k], kScopeCaptions[k].arabic, 12, QColor(palette::ink),
                    Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -383,11 +381,11 @@ QImage drawSearchPanel(const PictureSpec& spec, PictureSet&) {
     paintEnSwitch(p, L::EnImg, false, false);
     paintChecks(p, L::List4CheckImg, L::List4CheckLbl);
     paintGroupRule(p, 88, spec.width);
-    paintOption(p, L::List4ThisDoaaImg, L::List4ThisDoaaLbl, kDoaaCaptions[0]);
-    paintOption(p, L::List4SomeDoaaImg, L::List4SomeDoaaLbl, kDoaaCaptions[1]);
-    paintOption(p, L::List4AllDoaaImg, L::List4AllDoaaLbl, kDoaaCaptions[2]);
-    paintOption(p, L::List4MoshabehImg, L::List4MoshabehLbl, "بحث مشابه");
-    paintOption(p, L::List4MotabeqImg, L::List4MotabeqLbl, "بحث مطابق");
+    paintOption(p, L::List4ThisDoaaImg, L::List4ThisDoaaLbl, kDoaaCaptions[0].arabic);
+    paintOption(p, L::List4SomeDoaaImg, L::List4SomeDoaaLbl, kDoaaCaptions[1].arabic);
+    paintOption(p, L::List4AllDoaaImg, L::List4AllDoaaLbl, kDoaaCaptions[2].arabic);
+    paintOption(p, L::List4MoshabehImg, L::List4MoshabehLbl, kMatchCaptions[0].arabic);
+    paintOption(p, L::List4MotabeqImg, L::List4MotabeqLbl, kMatchCaptions[1].arabic);
     paintChooserField(p, L::List4NumsPnl);
     return img;
 }
@@ -397,9 +395,9 @@ QImage drawExportPanel(const PictureSpec& spec, const Caption& title, bool print
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     paintBookPanel(p, img.rect(), title, L::List5ExitLbl);
-    paintOption(p, L::List5ThisDoaaImg, L::List5ThisDoaaLbl, kDoaaCaptions[0]);
-    paintOption(p, L::List5SomeDoaaImg, L::List5SomeDoaaLbl, kDoaaCaptions[1]);
-    paintOption(p, L::List5AllDoaaImg, L::List5AllDoaaLbl, kDoaaCaptions[2]);
+    paintOption(p, L::List5ThisDoaaImg, L::List5ThisDoaaLbl, kDoaaCaptions[0].arabic);
+    paintOption(p, L::List5SomeDoaaImg, L::List5SomeDoaaLbl, kDoaaCaptions[1].arabic);
+    paintOption(p, L::List5AllDoaaImg, L::List5AllDoaaLbl, kDoaaCaptions[2].arabic);
     paintGroupRule(p, 55, spec.width);
     paintChecks(p, L::List5CheckImg, L::List5CheckLbl);
     paintChooserField(p, L::List5NumsPnl);
