@@ -3,8 +3,8 @@
 // so a screen reader can read and work every screen.
 //
 // - A text label is static text whose name is its caption as Unicode in reading order (marks kept); a label
-//   that takes clicks is a button, or a list item when it is one of a numbered row of labels (ListLbl1..), and
-//   a red row is the selected one.
+//   that takes clicks is a button, or a list item when it is one of a numbered row of labels (ListLbl1..),
+//   and a red row is the selected one.
 // - An image control that takes clicks is a button; its name is the one a captions table gave the control
 //   (what its picture says), else the meaning of its control name ("PreviousDoaaLbl": "Previous
 //   supplication"). Image controls that only show a picture are left out.
@@ -47,4 +47,4 @@ QString controlMeaning(const QString& controlName);
 // Returns how many controls were named.
 int applyCaptions(const QList<QWidget*>& screens, const QByteArray& table);
 
-}  // namespace ui
+} // namespace ui

@@ -18,7 +18,8 @@
 namespace book {
 namespace {
 
-// Marks, the shadda with its vowel, the divine name's ligature, a number, an Arabic comma and quotation marks.
+// Marks, the shadda with its vowel, the divine name's ligature, a number, an Arabic comma and quotation
+// marks.
 const QStringList kPage{
     QString::fromUtf8("الحَمْدُ لِلَّهِ رَبِّ العالَمِين"),
     QString::fromUtf8("وَصَلَّى اللهُ عَلى مُحَمَّدٍ"),
@@ -28,23 +29,26 @@ const QStringList kPage{
 
 std::vector<std::string> storedLines(const QStringList& lines) {
     std::vector<std::string> out;
-    for (const QString& l : lines) out.push_back(text::glyphsFromUnicode(text::decodeUtf8(l.toStdString())));
+    for (const QString& l : lines)
+        out.push_back(text::glyphsFromUnicode(text::decodeUtf8(l.toStdString())));
     return out;
 }
 
 class Copy : public ReaderTest {
-protected:
+  protected:
     QString copied() {
         QGuiApplication::clipboard()->setText("before");
         key(Qt::Key_C, Qt::ControlModifier);
         return QGuiApplication::clipboard()->text();
     }
-    static QString composed(const QStringList& lines) { return lines.join('\n').normalized(QString::NormalizationForm_C); }
+    static QString composed(const QStringList& lines) {
+        return lines.join('\n').normalized(QString::NormalizationForm_C);
+    }
 };
 
 TEST_F(Copy, CtrlCCopiesThePageAsUnicodeInReadingOrder) {
     QStringList lines = kPage;
-    lines << QString::fromUtf8("بِسْمِ اللهِ");  // page 2
+    lines << QString::fromUtf8("بِسْمِ اللهِ"); // page 2
     start({{101, storedLines(lines)}});
     EXPECT_EQ(copied(), composed(kPage));
     reader()->selectPage(1);
@@ -55,14 +59,15 @@ TEST_F(Copy, AFramedLineIsCopiedAlone) {
     start({{101, storedLines(kPage)}});
     reader()->frameLine(3);
     EXPECT_EQ(copied(), composed({kPage[2]}));
-    reader()->ShowMatn();  // the frame goes with the redraw
+    reader()->ShowMatn(); // the frame goes with the redraw
     EXPECT_EQ(copied(), composed(kPage));
 }
 
 TEST_F(Copy, ASearchHitCopiesItsLine) {
     start({{101, storedLines(kPage)}});
     key(Qt::Key_F3);
-    for (char c : text::unicodeToKeys(U"محمد")) ui::sendChar(reader(), QChar(c));
+    for (char c : text::unicodeToKeys(U"محمد"))
+        ui::sendChar(reader(), QChar(c));
     key(Qt::Key_Return);
     QCoreApplication::processEvents();
     ASSERT_TRUE(reader()->findChild<ui::Timer*>("SearchTmr1")->enabled()) << "the hit is framed";
@@ -78,11 +83,12 @@ TEST_F(Copy, WithThePointerOnTheCommentaryItsLinesAreCopied) {
         const std::u32string u = text::glyphsToUnicode(l.toStdString(), text::GlyphFont::Tahoma);
         expected << QString::fromUcs4(u.data(), qsizetype(u.size())).trimmed();
     }
-    while (!expected.isEmpty() && expected.back().isEmpty()) expected.removeLast();
+    while (!expected.isEmpty() && expected.back().isEmpty())
+        expected.removeLast();
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(copied(), composed(expected));
     EXPECT_NE(copied(), composed(kPage));
 }
 
-}  // namespace
-}  // namespace book
+} // namespace
+} // namespace book

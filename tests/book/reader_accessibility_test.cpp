@@ -23,10 +23,11 @@ const QStringList kPage{
 };
 
 class ReaderAccessibility : public ReaderTest {
-protected:
+  protected:
     void startWithPage() {
         std::vector<std::string> lines;
-        for (const QString& l : kPage) lines.push_back(text::glyphsFromUnicode(text::decodeUtf8(l.toStdString())));
+        for (const QString& l : kPage)
+            lines.push_back(text::glyphsFromUnicode(text::decodeUtf8(l.toStdString())));
         start({{101, lines}});
     }
     // The reader's children as (role, name), in the order a screen reader reads them.
@@ -34,7 +35,8 @@ protected:
         std::vector<std::pair<QAccessible::Role, QString>> out;
         QAccessibleInterface* r = QAccessible::queryAccessibleInterface(reader());
         for (int i = 0; i < r->childCount(); ++i)
-            if (!r->child(i)->state().invisible) out.emplace_back(r->child(i)->role(), r->child(i)->text(QAccessible::Name));
+            if (!r->child(i)->state().invisible)
+                out.emplace_back(r->child(i)->role(), r->child(i)->text(QAccessible::Name));
         return out;
     }
 };
@@ -42,7 +44,8 @@ protected:
 TEST_F(ReaderAccessibility, ThePageReadsAsItsFourLinesAfterTheTopBar) {
     startWithPage();
     QStringList expected;
-    for (const QString& l : kPage) expected << l.normalized(QString::NormalizationForm_C);
+    for (const QString& l : kPage)
+        expected << l.normalized(QString::NormalizationForm_C);
     const auto t = tree();
     QStringList lines;
     std::size_t firstLine = t.size();
@@ -74,5 +77,5 @@ TEST_F(ReaderAccessibility, DownWalksTheAccessibleFocusAlongTheBar) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reader())->focusChild(), focused);
 }
 
-}  // namespace
-}  // namespace book
+} // namespace
+} // namespace book

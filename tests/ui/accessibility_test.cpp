@@ -48,7 +48,8 @@ struct Accessibility : ::testing::Test {
     QStringList children(QObject* container) {
         QStringList out;
         QAccessibleInterface* c = of(container);
-        for (int i = 0; i < c->childCount(); ++i) out << c->child(i)->object()->objectName();
+        for (int i = 0; i < c->childCount(); ++i)
+            out << c->child(i)->object()->objectName();
         return out;
     }
 
@@ -64,21 +65,23 @@ TEST_F(Accessibility, LabelsSayTheirCaptionsAsUnicodeInReadingOrder) {
     EXPECT_EQ(i->role(), QAccessible::StaticText);
     EXPECT_EQ(i->text(QAccessible::Name),
               QString::fromUtf8("قالَ: «الحَمْدُ لِلَّهِ» 1420").normalized(QString::NormalizationForm_C));
-    EXPECT_EQ(of(label("EngLbl", {100, 200, 500, 40}, "In the name of God", kTahoma))->text(QAccessible::Name),
-              "In the name of God");
+    EXPECT_EQ(
+        of(label("EngLbl", {100, 200, 500, 40}, "In the name of God", kTahoma))->text(QAccessible::Name),
+        "In the name of God");
 }
 
 TEST_F(Accessibility, AScreenReadsTopDownAndRightToLeftWithoutItsPictures) {
     auto* back = new ImageControl(&screen, "BackImg", {0, 0, 800, 600});
     back->onMouseMove = [](Control&, const MouseArgs&) {};
     new Shape(&screen, "LineSelectShp", {100, 100, 500, 40});
-    new ImageControl(&screen, "SaveImg", {200, 20, 80, 30});  // the pressed look over the button
+    new ImageControl(&screen, "SaveImg", {200, 20, 80, 30}); // the pressed look over the button
     button("SaveLbl", {200, 20, 80, 30});
     button("DoaaListLbl", {600, 20, 80, 30});
     label("ZerbinLbl2", {100, 160, 600, 60}, "ثم");
     label("ZerbinLbl1", {100, 100, 600, 60}, "بسم");
     button("ExitImg", {10, 560, 22, 22});
-    EXPECT_EQ(children(&screen), (QStringList{"DoaaListLbl", "SaveLbl", "ZerbinLbl1", "ZerbinLbl2", "ExitImg"}));
+    EXPECT_EQ(children(&screen),
+              (QStringList{"DoaaListLbl", "SaveLbl", "ZerbinLbl1", "ZerbinLbl2", "ExitImg"}));
     // An open panel of controls floating over the page is read first, its own controls in reading order.
     auto* panel = new Panel(&screen, "List1Pnl", {250, 90, 300, 200});
     for (const char* name : {"List1Lbl2", "List1Lbl1"}) {
@@ -103,9 +106,12 @@ TEST_F(Accessibility, ButtonsAreNamedByTheCaptionsTableOrByTheirControlName) {
     EXPECT_EQ(of(save)->text(QAccessible::Description), "Save");
     EXPECT_EQ(of(&screen)->text(QAccessible::Name), "Test");
     EXPECT_EQ(of(previous)->text(QAccessible::Name), "Previous supplication");
-    for (const auto& [name, meaning] : std::vector<std::pair<const char*, const char*>>{
-             {"ExitImg", "Exit"}, {"List1ScollUpLbl", "List 1 scroll up"}, {"NextHadithImg", "Next saying"},
-             {"SharhGauge", "Commentary gauge"}, {"searchLbl", "Search"}})
+    for (const auto& [name, meaning] :
+         std::vector<std::pair<const char*, const char*>>{{"ExitImg", "Exit"},
+                                                          {"List1ScollUpLbl", "List 1 scroll up"},
+                                                          {"NextHadithImg", "Next saying"},
+                                                          {"SharhGauge", "Commentary gauge"},
+                                                          {"searchLbl", "Search"}})
         EXPECT_EQ(controlMeaning(name), meaning);
     of(save)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicked, QStringList{"SaveLbl"});
@@ -168,5 +174,5 @@ TEST_F(Accessibility, TheKeyboardWalkGivesTheItemUnderThePointerTheFocus) {
     EXPECT_FALSE(of(first)->state().focused);
 }
 
-}  // namespace
-}  // namespace ui
+} // namespace
+} // namespace ui

@@ -18,17 +18,18 @@ constexpr Caption kQuery{"نص البحث", "Query"};
 constexpr Caption kFindNext{"ابحث", "Find next"};
 
 class Table {
-public:
+  public:
     void add(const char* screen, const std::string& control, const Caption& c) {
-        m_text += QByteArray(screen) + '\t' + QByteArray::fromStdString(control) + '\t' + c.arabic + '\t' + c.english + '\n';
+        m_text += QByteArray(screen) + '\t' + QByteArray::fromStdString(control) + '\t' + c.arabic + '\t' +
+                  c.english + '\n';
     }
     QByteArray text() const { return m_text; }
 
-private:
+  private:
     QByteArray m_text = "# screen\tcontrol\twhat its picture says\tin English\n";
 };
 
-}  // namespace
+} // namespace
 
 QByteArray controlCaptionsTable() {
     Table t;
@@ -56,12 +57,16 @@ QByteArray controlCaptionsTable() {
         for (std::size_t k = 0; k < kScopeCaptions.size(); ++k)
             t.add("TZerbinForm", prefix + "Check" + std::to_string(k + 1) + "Lbl", kScopeCaptions[k]);
         const std::array<const char*, 3> choices{"ThisDoaaLbl", "SomeDoaaLbl", "AllDoaaLbl"};
-        for (std::size_t k = 0; k < choices.size(); ++k) t.add("TZerbinForm", prefix + choices[k], kDoaaCaptions[k]);
+        for (std::size_t k = 0; k < choices.size(); ++k)
+            t.add("TZerbinForm", prefix + choices[k], kDoaaCaptions[k]);
     }
-    for (int panel = 1; panel <= 6; ++panel) t.add("TZerbinForm", "List" + std::to_string(panel) + "ExitLbl", kClose);
-    for (const char* query : {"List1SearchLbl", "List2SearchLbl", "List2SearchBLbl", "List3SearchLbl", "List4SearchLbl"})
+    for (int panel = 1; panel <= 6; ++panel)
+        t.add("TZerbinForm", "List" + std::to_string(panel) + "ExitLbl", kClose);
+    for (const char* query :
+         {"List1SearchLbl", "List2SearchLbl", "List2SearchBLbl", "List3SearchLbl", "List4SearchLbl"})
         t.add("TZerbinForm", query, kQuery);
-    for (const char* go : {"List1GoSearchLbl", "List2GoSearchLbl", "List2GoSearchBLbl", "List3GoSearchLbl", "List4GoSearchLbl"})
+    for (const char* go : {"List1GoSearchLbl", "List2GoSearchLbl", "List2GoSearchBLbl", "List3GoSearchLbl",
+                           "List4GoSearchLbl"})
         t.add("TZerbinForm", go, kFindNext);
     t.add("TZerbinForm", "List5GoSaveLbl", {"احفظ", "Save"});
     t.add("TZerbinForm", "List6GoPrintLbl", {"اطبع", "Print"});
@@ -77,30 +82,36 @@ QByteArray controlCaptionsTable() {
 
     t.add("TEmamKavrelForm", "TEmamKavrelForm", kBiographySection);
     for (int topic = 1; topic <= 9; ++topic)
-        t.add("TEmamKavrelForm", "Title" + std::to_string(topic) + "Img", kSayingsTopics[std::size_t(topic - 1)]);
+        t.add("TEmamKavrelForm", "Title" + std::to_string(topic) + "Img",
+              kSayingsTopics[std::size_t(topic - 1)]);
     t.add("TMaQeelForm", "TMaQeelForm", kSayingsTopics[8]);
     for (int topic = 10; topic <= 12; ++topic)
         t.add("TMaQeelForm", "Title" + std::to_string(topic) + "Img", kSayingsTopics[std::size_t(topic - 1)]);
     for (const char* reader : {"TTitlesForm", "TAboutTolvaneForm"}) {
         const std::array<const char*, 4> icons{"EnglishImg", "PrintImg", "SaveImg", "SearchImg"};
-        for (std::size_t k = reader[1] == 'T' ? 0 : 1; k < icons.size(); ++k) t.add(reader, icons[k], kReaderIcons[k]);
+        for (std::size_t k = reader[1] == 'T' ? 0 : 1; k < icons.size(); ++k)
+            t.add(reader, icons[k], kReaderIcons[k]);
     }
     t.add("TAboutTolvaneForm", "TAboutTolvaneForm", kAboutMaker);
     t.add("TTitlesForm", "NextHadithImg", {"القول التالي", "Next saying"});
     t.add("TTitlesForm", "PreviousHadithImg", {"القول السابق", "Previous saying"});
 
     t.add("TVahaForm", "TVahaForm", kOasisSection);
-    for (int k = 1; k <= 12; ++k) t.add("TVahaForm", "TitleImg" + std::to_string(k), kOasisActivities[std::size_t(k - 1)]);
-    for (int k = 1; k <= 9; ++k) t.add("TTataboq1Form", "Title" + std::to_string(k) + "Img", kMatchingSets[std::size_t(k - 1)]);
+    for (int k = 1; k <= 12; ++k)
+        t.add("TVahaForm", "TitleImg" + std::to_string(k), kOasisActivities[std::size_t(k - 1)]);
+    for (int k = 1; k <= 9; ++k)
+        t.add("TTataboq1Form", "Title" + std::to_string(k) + "Img", kMatchingSets[std::size_t(k - 1)]);
     t.add("TTataboq1Form", "TTataboq1Form", kOasisActivities[6]);
 
     t.add("TOptionsForm", "TOptionsForm", kOptions);
-    const std::array<const char*, 5> swatches{"MatnColorLbl", "ListColorLbl", "ZerbinColorLbl", "SharhColorLbl",
-                                              "MostalahColorLbl"};
-    for (std::size_t k = 0; k < swatches.size(); ++k) t.add("TOptionsForm", swatches[k], kOptionsColours[k]);
+    const std::array<const char*, 5> swatches{"MatnColorLbl", "ListColorLbl", "ZerbinColorLbl",
+                                              "SharhColorLbl", "MostalahColorLbl"};
+    for (std::size_t k = 0; k < swatches.size(); ++k)
+        t.add("TOptionsForm", swatches[k], kOptionsColours[k]);
     // Each choice of a switch is its label and its mark: "Music: on".
     const auto choice = [](const Caption& sw, const Caption& c) {
-        return std::pair{std::string(sw.arabic) + ": " + c.arabic, std::string(sw.english) + ": " + c.english};
+        return std::pair{std::string(sw.arabic) + ": " + c.arabic,
+                         std::string(sw.english) + ": " + c.english};
     };
     const std::array<std::pair<std::string, std::string>, 4> choices{
         choice(kOptionsTransitions, kOptionsOn), choice(kOptionsTransitions, kOptionsOff),
@@ -116,10 +127,11 @@ QByteArray controlCaptionsTable() {
     t.add("TOptionsForm", "OkImg", kOptionsOk);
     t.add("TMapForm", "TMapForm", kProgramMap);
     t.add("TAboutProgramForm", "TAboutProgramForm", kAboutProgram);
-    for (const char* screen : {"TMainForm", "TZerbinForm", "TEmamKavrelForm", "TMaQeelForm", "TTitlesForm",
-                               "TAboutTolvaneForm", "TVahaForm", "TTataboq1Form", "TTataboq2Form", "TStoryForm",
-                               "TElmeeForm", "TJustListForm", "TKnowPersonsForm", "TTarkeebForm", "TTartibForm",
-                               "TGuessNumberForm", "TAlbumForm", "TMapForm", "TAboutProgramForm"})
+    for (const char* screen :
+         {"TMainForm", "TZerbinForm", "TEmamKavrelForm", "TMaQeelForm", "TTitlesForm", "TAboutTolvaneForm",
+          "TVahaForm", "TTataboq1Form", "TTataboq2Form", "TStoryForm", "TElmeeForm", "TJustListForm",
+          "TKnowPersonsForm", "TTarkeebForm", "TTartibForm", "TGuessNumberForm", "TAlbumForm", "TMapForm",
+          "TAboutProgramForm"})
         t.add(screen, "ExitImg", kExit);
     return t.text();
 }
@@ -131,4 +143,4 @@ void writeControlCaptions(const std::filesystem::path& out) {
         throw std::runtime_error("cannot write " + out.string());
 }
 
-}  // namespace zc::pictures
+} // namespace zc::pictures

@@ -14,4 +14,4 @@ inline constexpr const char* kCaptionsFile = "captions.tsv";
 QByteArray controlCaptionsTable();
 void writeControlCaptions(const std::filesystem::path& out);
 
-}  // namespace zc::pictures
+} // namespace zc::pictures
