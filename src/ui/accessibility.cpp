@@ -360,7 +360,10 @@ QString controlMeaning(const QString& name) {
     for (auto it = parts.globalMatch(name); it.hasNext();) {
         const QString part = it.next().captured();
         const QString lower = part.toLower();
-        if (lower == "img" || lower == "lbl" || lower == "pnl" || lower == "shp")
+        // Role suffixes, and the class prefix and suffix of a screen ("TTitlesForm": "Titles").
+        if (lower == "img" || lower == "lbl" || lower == "pnl" || lower == "shp" || lower == "form")
+            continue;
+        if (out.isEmpty() && part == "T" && name.size() > 1 && name[1].isUpper())
             continue;
         const auto found = words().find(lower);
         out << (found != words().end() ? found->second : lower);

@@ -111,7 +111,8 @@ TEST_F(Accessibility, ButtonsAreNamedByTheCaptionsTableOrByTheirControlName) {
                                                           {"List1ScollUpLbl", "List 1 scroll up"},
                                                           {"NextHadithImg", "Next saying"},
                                                           {"SharhGauge", "Commentary gauge"},
-                                                          {"searchLbl", "Search"}})
+                                                          {"searchLbl", "Search"},
+                                                          {"TTitlesForm", "Titles"}})
         EXPECT_EQ(controlMeaning(name), meaning);
     of(save)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicked, QStringList{"SaveLbl"});

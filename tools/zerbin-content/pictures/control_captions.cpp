@@ -97,6 +97,19 @@ QByteArray controlCaptionsTable() {
     t.add("TTitlesForm", "PreviousHadithImg", {"القول السابق", "Previous saying"});
 
     t.add("TVahaForm", "TVahaForm", kOasisSection);
+    // The oasis screens take the names of their activities, the readers those of their sections.
+    const std::array<std::pair<const char*, std::size_t>, 8> activities{{{"TStoryForm", 0},
+                                                                         {"TElmeeForm", 1},
+                                                                         {"TTataboq2Form", 6},
+                                                                         {"TKnowPersonsForm", 7},
+                                                                         {"TTarkeebForm", 8},
+                                                                         {"TTartibForm", 9},
+                                                                         {"TGuessNumberForm", 10},
+                                                                         {"TAlbumForm", 11}}};
+    for (const auto& [screen, k] : activities) t.add(screen, screen, kOasisActivities[k]);
+    t.add("TTitlesForm", "TTitlesForm", kBiographySection);
+    t.add("TJustListForm", "TJustListForm", {"قوائم الصوت", "Audio lists"});
+    t.add("TDemoForm", "TDemoForm", kTitleName);
     for (int k = 1; k <= 12; ++k)
         t.add("TVahaForm", "TitleImg" + std::to_string(k), kOasisActivities[std::size_t(k - 1)]);
     for (int k = 1; k <= 9; ++k)
