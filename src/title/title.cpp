@@ -19,6 +19,7 @@
 #include "content/app_dir.h"
 #include "content/content_error.h"
 #include "content/cursor_loader.h"
+#include "content/line_file.h"
 #include "content/regular_file.h"
 #include "games/album_form.h"
 #include "games/elmee_form.h"
@@ -130,6 +131,12 @@ void Title::loadCaptions() {
     // never opened, like a font.
     if (const auto problem = content::regularFileProblem(file)) {
         if (*problem != "is missing.") ui::reportError(QString::fromStdString(file.string() + ": " + *problem));
+        return;
+    }
+    // Larger than any line file the title reads: not a table of captions, and not worth the memory.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(file, error); !error && size > content::kMaxLineFileBytes) {
+        ui::reportError(QString::fromStdString(file.string() + ": is too large for a table of captions."));
         return;
     }
     try {
