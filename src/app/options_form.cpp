@@ -8,6 +8,7 @@
 
 #include "app/layout/options_form_layout.h"
 #include "app/settings.h"
+#include "ui/accessibility.h"
 
 namespace app {
 
@@ -50,6 +51,9 @@ TOptionsForm::TOptionsForm(AppContext& context) : TitleScreen(context, 23, L::Cl
         ui::ImageControl* img = radios[static_cast<std::size_t>(t - 1)];
         m_marks[static_cast<std::size_t>(t - 1)] = radioMark(img->geometry());
         // The caption and its mark answer the click alike (both carry the radio's tag).
+        // To a screen reader the caption is the radio button, chosen while its mark shows.
+        ui::setAccessibleChoice(label, ui::Choice::Radio, [img] { return img->hasPicture(); });
+        ui::leaveOutOfAccessibility(img);
         for (ui::Control* c : {static_cast<ui::Control*>(label), static_cast<ui::Control*>(img)}) {
             c->setTag(t);
             c->onClick = [this](ui::Control& ctl) {

@@ -14,6 +14,7 @@
 #include "book/zerbin_form.h"
 #include "content/app_dir.h"
 #include "content/line_file.h"
+#include "ui/accessibility.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
 #include "ui/shape.h"
@@ -74,6 +75,7 @@ BookSearchPanel::BookSearchPanel(TZerbinForm& form, FloatingPanel& panel) : m_fo
         m_checkImg[k] = area(QString("List4Check%1Img").arg(k + 1), L::List4CheckImg[k]);
         ui::ImageControl* lbl = area(QString("List4Check%1Lbl").arg(k + 1), L::List4CheckLbl[k]);
         lbl->setTag(static_cast<int>(k) + 1);
+        ui::setAccessibleChoice(lbl, ui::Choice::Check, [this, k] { return m_checks[k]; });
         lbl->onClick = [this](ui::Control& c) { List4Check1LblClick(c.tag()); };
         lbl->onMouseMove = [this](ui::Control& c, const ui::MouseArgs&) {
             m_hoveredCheck = c.tag();
@@ -91,6 +93,7 @@ BookSearchPanel::BookSearchPanel(TZerbinForm& form, FloatingPanel& panel) : m_fo
         m_choiceImg[i] = area(QString("List4%1Img").arg(choiceNames[i]), choiceImg[i]);
         ui::ImageControl* lbl = area(QString("List4%1Lbl").arg(choiceNames[i]), choiceLbl[i]);
         lbl->setTag(static_cast<int>(i) + 1);
+        ui::setAccessibleChoice(lbl, ui::Choice::Radio, [this, i] { return m_choice == static_cast<DoaaChoice>(i + 1); });
         lbl->onClick = [this](ui::Control& c) { List4ThisDoaaLblClick(c.tag()); };
     }
     const std::array<QRect, 2> modeLbl{L::List4MoshabehLbl, L::List4MotabeqLbl};
@@ -100,6 +103,7 @@ BookSearchPanel::BookSearchPanel(TZerbinForm& form, FloatingPanel& panel) : m_fo
         m_modeImg[i] = area(QString("List4%1Img").arg(modeNames[i]), modeImg[i]);
         ui::ImageControl* lbl = area(QString("List4%1Lbl").arg(modeNames[i]), modeLbl[i]);
         lbl->setTag(static_cast<int>(i) + 1);
+        ui::setAccessibleChoice(lbl, ui::Choice::Radio, [this, i] { return m_modeImg[i]->hasPicture(); });
         lbl->onClick = [this](ui::Control& c) { List4MoshabehLblClick(c.tag()); };
     }
 

@@ -13,6 +13,7 @@
 #include "content/line_file.h"
 #include "readers/print_output.h"
 #include "readers/text_export.h"
+#include "ui/accessibility.h"
 #include "ui/glyph_text.h"
 
 namespace book {
@@ -41,12 +42,14 @@ ExportPanel::ExportPanel(TZerbinForm& form, FloatingPanel& panel, Kind kind)
         m_choiceImg[i] = area(QString(choiceNames[i]) + "Img", choiceImg[i]);
         ui::ImageControl* lbl = area(QString(choiceNames[i]) + "Lbl", choiceLbl[i]);
         lbl->setTag(static_cast<int>(i) + 1);
+        ui::setAccessibleChoice(lbl, ui::Choice::Radio, [this, i] { return m_choice == static_cast<DoaaChoice>(i + 1); });
         lbl->onClick = [this](ui::Control& c) { ThisDoaaLblClick(c.tag()); };
     }
     for (std::size_t k = 0; k < 5; ++k) {
         m_checkImg[k] = area(QString("Check%1Img").arg(k + 1), L::List5CheckImg[k]);
         ui::ImageControl* lbl = area(QString("Check%1Lbl").arg(k + 1), L::List5CheckLbl[k]);
         lbl->setTag(static_cast<int>(k) + 1);
+        ui::setAccessibleChoice(lbl, ui::Choice::Check, [this, k] { return m_checks[k]; });
         lbl->onClick = [this](ui::Control& c) { Check1LblClick(c.tag()); };
         lbl->onMouseMove = [this](ui::Control& c, const ui::MouseArgs&) {
             m_hoveredCheck = c.tag();

@@ -34,6 +34,7 @@
 #include "readers/playback_progress.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace book {
 
@@ -462,6 +463,8 @@ void TZerbinForm::MosLab(int page, int row) {
         l->setCaption(bytes(o.caption));
         const auto hint = MosHint(o.token, m_mosTexts);
         const QByteArray hintText = hint ? bytes(*hint) : QByteArray();
+        // A screen reader gives the term's explanation with the term, as the hint shows it under the pointer.
+        l->setAccessibleDescription(ui::unicodeText(hintText, ui::kTahomaGlyphs));
         l->onMouseMove = [this, l, hintText](ui::Control&, const ui::MouseArgs&) {
             WheelTarget = wheel::None;
             ui::HintWindow* hints = context().hints;
@@ -876,6 +879,41 @@ void TZerbinForm::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     key = k;
     // Ctrl+M and Ctrl+T work the options' switches as on every screen; Esc has been handled above.
     if (ctrl && (k == Qt::Key_M || k == Qt::Key_T)) TitleScreen::FormKeyDown(key, modifiers);
+}
+
+QString TZerbinForm::foundLine() const {
+    // The word index's frame stays until the page is redrawn; the search's frames blink while their timer runs.
+    const auto rowUnder = [](const QRect& frame, auto rows) -> QString {
+        for (const ui::TextLabel* l : rows)
+            if (l->geometry().contains(l->x() + 1, frame.center().y())) return l->unicodeText();
+        return {};
+    };
+    if (!LineSelectShp->isHidden()) return rowUnder(LineSelectShp->geometry(), ZerbinLbl);
+    std::vector<const ui::TextLabel*> sharhRows;
+    for (int k = 1; k <= m_sharh->view().rows(); ++k) sharhRows.push_back(m_sharh->view().row(k));
+    for (const auto& [frame, timer, text] : {std::tuple{"SearchShp1", "SearchTmr1", true},
+                                             std::tuple{"SharhShp1", "SharhTmr1", false}}) {
+        const auto* shape = findChild<ui::Shape*>(frame);
+        const auto* blink = findChild<ui::Timer*>(timer);
+        if (!shape || !blink || !blink->enabled()) continue;
+        const QString line = text ? rowUnder(shape->geometry(), ZerbinLbl) : rowUnder(shape->geometry(), sharhRows);
+        if (!line.isEmpty()) return line;
+    }
+    return {};
+}
+
+QString TZerbinForm::copyText() const {
+    if (const QString found = foundLine(); !found.isEmpty()) return found;
+    QStringList lines;
+    if (WheelTarget == wheel::Commentary) {
+        const QString family = m_sharh->view().row(1)->font().family();
+        for (const QByteArray& l : m_sharh->SharhLines()) lines << ui::unicodeText(l, family);
+        while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+        return lines.join('\n');
+    }
+    for (const ui::TextLabel* l : ZerbinLbl)
+        if (!l->caption().isEmpty()) lines << l->unicodeText();
+    return lines.join('\n');
 }
 
 void TZerbinForm::wheelEvent(QWheelEvent* e) {

@@ -53,6 +53,9 @@ public:
     void FormKeyPress(char& ch) override;
     void HideAllImages() override;
     QJsonObject fields() const override;
+    // Copy: a found line (framed by the word index or the search), else the open commentary or translation
+    // while the pointer is on its pane, else the page's lines.
+    QString copyText() const override;
 
     // Makes supplication n current (after the list made it its chosen row).
     void openSupplication(int n);
@@ -139,6 +142,8 @@ private:
     void dismissEndSearch();
     void runPanelActions();
     QRect focusRect(int k) const;
+    // The found line under a visible or blinking hit frame, empty when none is shown.
+    QString foundLine() const;
 
     std::vector<std::string> m_titleLines;
     std::vector<QByteArray> m_titles;

@@ -1,18 +1,24 @@
 #include "readers/text_export.h"
 
 #include "content/safe_write.h"
+#include "text/export.h"
 #include "ui/dialogs.h"
 
 namespace readers {
 
 QStringList textFileFilters() {
-    return {QStringLiteral("Windows Arabic Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+    return {QStringLiteral("Windows Arabic Text Files (*.txt)"), QStringLiteral("Text, UTF-8 (*.txt)"),
+            QStringLiteral("All Files (*)")};
 }
 
-TextFileType textFileTypeOfFilter(int) { return TextFileType::WindowsArabic; }
+TextFileType textFileTypeOfFilter(int filterIndex) {
+    return filterIndex == 1 ? TextFileType::Utf8 : TextFileType::WindowsArabic;
+}
 
-QByteArray exportBytes(std::vector<std::string> lines, TextFileType) {
+QByteArray exportBytes(std::vector<std::string> lines, TextFileType type) {
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    lines = text::encodeSavedLines(std::move(lines), type == TextFileType::Utf8 ? text::SaveEncoding::Utf8
+                                                                                : text::SaveEncoding::Cp1256);
     QByteArray out;
     for (const std::string& line : lines) {
         out.append(line.data(), static_cast<qsizetype>(line.size()));

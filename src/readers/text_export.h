@@ -1,8 +1,9 @@
 #pragma once
 // Writing exported text files. The save panels of the book and of the topic readers build their lines (code
 // page 1256 bytes, already converted) and hand them here with the file type the user chose in the save dialog;
-// this is the one place that knows the file types the dialogs offer and how each is encoded. Every line is
-// followed by CR LF and a final empty line is dropped. The file is written through content::writeFileSafely:
+// this is the one place that knows the file types the dialogs offer and how each is encoded: the code page as
+// made, or the same characters in UTF-8 (text::encodeSavedLines). Every line is followed by CR LF and a final
+// empty line is dropped. The file is written through content::writeFileSafely:
 // complete, or the old file left as it was and a sentence naming the file and the reason.
 
 #include <QByteArray>
@@ -27,9 +28,10 @@ struct ExportResult {
 };
 
 // The file types of the save dialogs, in the order they are offered (the first is chosen at first).
-enum class TextFileType { WindowsArabic };
+enum class TextFileType { WindowsArabic, Utf8 };
 
-// The dialog's filters, one per type and then "All Files" (which writes the first type).
+// The dialog's filters, one per type ("Windows Arabic Text Files (*.txt)", "Text, UTF-8 (*.txt)") and then
+// "All Files" (which writes the first type).
 QStringList textFileFilters();
 TextFileType textFileTypeOfFilter(int filterIndex);
 

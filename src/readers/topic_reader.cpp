@@ -9,6 +9,8 @@
 #include "readers/title_texts.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
+#include "ui/shape.h"
+#include "ui/timer.h"
 #include "ui/text_label.h"
 
 namespace readers {
@@ -162,6 +164,25 @@ void TopicReader::setPage(std::vector<QByteArray> lines) {
     m_matn->setTop(0);
     m_matn->gauge()->setProgress(100);
     ShowMatn();
+}
+
+QString TopicReader::copyText() const {
+    const auto* outline = findChild<ui::Shape*>("SearchShp1");
+    const auto* blink = findChild<ui::Timer*>("SearchTmr1");
+    if (outline && blink && blink->enabled()) {
+        for (int k = 1; k <= m_matn->rows(); ++k) {
+            const ui::TextLabel* row = m_matn->row(k);
+            if (row->geometry().contains(row->x() + 1, outline->geometry().center().y()) && !row->caption().isEmpty())
+                return row->unicodeText();
+        }
+    }
+    if (Page.empty()) return {};
+    const QString family = m_matn->row(1)->font().family();
+    QStringList lines;
+    if (!englishShown() && TitleNum >= 1 && TitleNum <= static_cast<int>(Titles.size()))
+        lines << ui::unicodeText(Titles[static_cast<std::size_t>(TitleNum - 1)], m_list->row(1)->font().family());
+    for (const QByteArray& l : Page) lines << ui::unicodeText(l, family);
+    return lines.join('\n');
 }
 
 void TopicReader::ShowList() { m_list->show(); }

@@ -55,6 +55,9 @@ public:
     void FormKeyPress(char& ch) override;
     void HideAllImages() override;
     QJsonObject fields() const override;
+    // Copy: the found line while a search outline blinks on it, else the chosen title (its name, then its
+    // text) or the English text shown instead.
+    QString copyText() const override;
 
     // The panes.
     void ShowList();

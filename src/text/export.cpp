@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/cp1256.h"
 #include "text/glyph_table.h"
 #include "text/normalize.h"
 
@@ -88,6 +89,12 @@ std::string saveString(std::string_view line, GlyphFont font) {
         }
     }
     return DelKashidah(NumberMirror(out));
+}
+
+std::vector<std::string> encodeSavedLines(std::vector<std::string> lines, SaveEncoding encoding) {
+    if (encoding == SaveEncoding::Utf8)
+        for (std::string& line : lines) line = encodeUtf8(decodeCp1256(line));
+    return lines;
 }
 
 }  // namespace text

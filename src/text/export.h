@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -18,5 +19,10 @@ enum class GlyphFont { Tahoma, Othmani };
 std::string saveString(std::string_view line, GlyphFont font);
 inline std::string SaveTahomaString(std::string_view line) { return saveString(line, GlyphFont::Tahoma); }
 inline std::string SaveOthmaniString(std::string_view line) { return saveString(line, GlyphFont::Othmani); }
+
+// The encoding a saved file is written in. The lines are made in code page 1256; a UTF-8 file carries the
+// same characters (the same lines, banners and line ends), for editors that do not read the code page.
+enum class SaveEncoding { Cp1256, Utf8 };
+std::vector<std::string> encodeSavedLines(std::vector<std::string> cp1256Lines, SaveEncoding encoding);
 
 }  // namespace text

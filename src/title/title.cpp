@@ -19,6 +19,7 @@
 #include "content/app_dir.h"
 #include "content/content_error.h"
 #include "content/cursor_loader.h"
+#include "content/line_file.h"
 #include "content/regular_file.h"
 #include "games/album_form.h"
 #include "games/elmee_form.h"
@@ -36,6 +37,7 @@
 #include "readers/just_list_form.h"
 #include "readers/story_form.h"
 #include "readers/titles_form.h"
+#include "ui/accessibility.h"
 #include "ui/after_first_paint.h"
 #include "ui/error_report.h"
 
@@ -77,6 +79,9 @@ content::PictureLibrary openLibrary(const PictureInstall& install, const std::fi
     }
 }
 
+// What the pictures of the title's buttons say, for the accessible names of those buttons (a title may have none).
+constexpr const char* kCaptionsFile = "captions.tsv";
+
 }  // namespace
 
 Title::Title(const TitleOptions& options) {
@@ -90,6 +95,7 @@ Title::Title(const TitleOptions& options) {
     c.pictures->prefetch({kStartPictures.begin(), kStartPictures.end()});
     c.transitions = std::make_unique<Transitions>(c.state, *c.pictures, c.random);
     loadFonts();
+    loadCaptions();
     m_back = std::make_unique<TBackForm>();
     m_back->setContext(&c);
     c.stack = new ui::ScreenStack(m_back.get());
@@ -116,6 +122,27 @@ void Title::loadFonts() {
         }
         const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
         if (id >= 0) m_fontIds.push_back(id);  // a missing font is not fatal: the text falls back
+    }
+}
+
+void Title::loadCaptions() {
+    const auto file = m_context.state.AppDir / kCaptionsFile;
+    // Without the table the buttons are named by their control names; anything else in its place is told and
+    // never opened, like a font.
+    if (const auto problem = content::regularFileProblem(file)) {
+        if (*problem != "is missing.") ui::reportError(QString::fromStdString(file.string() + ": " + *problem));
+        return;
+    }
+    // Larger than any line file the title reads: not a table of captions, and not worth the memory.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(file, error); !error && size > content::kMaxLineFileBytes) {
+        ui::reportError(QString::fromStdString(file.string() + ": is too large for a table of captions."));
+        return;
+    }
+    try {
+        m_captions = QByteArray::fromStdString(content::readRegularFile(file));
+    } catch (const content::ContentError& e) {
+        ui::reportError(QString::fromStdString(e.what()));
     }
 }
 
@@ -176,6 +203,7 @@ TitleScreen* Title::makeScreen(int tag) {
     m_context.screens[static_cast<std::size_t>(tag - 1)] = made;
     m_owned.push_back(std::move(s));
     made->FormCreate();
+    ui::applyCaptions({made}, m_captions);
     return made;
 }
 

@@ -3,6 +3,7 @@
 // (fonts removed, library released). The intro, the main menu and the options screen are made at start, in the
 // fixed creation order; every other screen when it is first reached (AppContext::screen), and kept to the end.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -34,6 +35,7 @@ public:
 
 private:
     void loadFonts();
+    void loadCaptions();
     void createScreens();
     std::unique_ptr<TitleScreen> createScreen(int tag);
     // Creates the screen of a tag, records it in the context and runs its creation step.
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<TBackForm> m_back;
     std::vector<std::unique_ptr<TitleScreen>> m_owned;
     std::vector<int> m_fontIds;
+    QByteArray m_captions;  // the title's captions table for the accessible names of its controls, if it has one
 };
 
 }  // namespace app

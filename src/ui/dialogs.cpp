@@ -131,7 +131,10 @@ void ScriptedDialogs::saveFile(QWidget*, const SaveRequest& request, std::functi
     c.path = nextSavePath;
     if (!c.path.isEmpty() && !request.defaultSuffix.isEmpty() && QFileInfo(c.path).suffix().isEmpty())
         c.path += "." + request.defaultSuffix;
-    if (!c.path.isEmpty()) rememberSaveFolder(c.path);
+    if (!c.path.isEmpty()) {
+        c.filterIndex = nextSaveFilterIndex;
+        rememberSaveFolder(c.path);
+    }
     done(c);
 }
 void ScriptedDialogs::message(QWidget*, const QString& text) { asked << "message: " + text; }

@@ -26,9 +26,10 @@ struct SaveRequest {
     QString fileName;       // a path to offer (folder and name), else the start folder below
 };
 
+// What a save dialog answers: the path and the file type chosen with it.
 struct SaveChoice {
     QString path;  // empty when cancelled
-    int filterIndex = 0;
+    int filterIndex = 0;  // into SaveRequest::filters
 };
 
 class Dialogs {
@@ -65,6 +66,7 @@ public:
     QColor nextColor;
     bool confirmPrint = true;
     QString nextSavePath;
+    int nextSaveFilterIndex = 0;  // the file type the user chooses (into the request's filters)
     QStringList asked;  // "color", "printerSetup", "print", "save", "message: ..."
     SaveRequest lastSave;     // what the last save dialog was given
     QString lastSaveFolder;   // the folder it opened in
@@ -73,7 +75,8 @@ public:
     void chooseColor(QWidget*, const QColor&, std::function<void(QColor)> done) override;
     void printerSetup(QWidget*, QPrinter&, std::function<void(bool)> done) override;
     void print(QWidget*, QPrinter&, std::function<void(bool)> done) override;
-    // Answers nextSavePath as the platform dialog would return it (the default suffix added).
+    // Answers nextSavePath as the platform dialog would return it (the default suffix added), with the file
+    // type nextSaveFilterIndex.
     void saveFile(QWidget*, const SaveRequest& request, std::function<void(SaveChoice)> done) override;
     void message(QWidget*, const QString& text) override;
 };

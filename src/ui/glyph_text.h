@@ -15,6 +15,10 @@ inline constexpr const char* kTahoma = "Tahoma";
 QString glyphString(const QByteArray& bytes);
 // Back from what glyphString made (for captions read from labels).
 QByteArray glyphBytes(const QString& s);
+// What a caption says, for the desktop (screen readers, the clipboard): glyph text of that font family read
+// back as Unicode in reading order with its marks (composed form), Latin text as Latin-1; spaces around it
+// trimmed.
+QString unicodeText(const QByteArray& caption, const QString& family);
 
 // A font of the title at a pixel size, with no hinting or kerning surprises between measuring and drawing.
 QFont titleFont(const QString& family, int pixelSize, bool bold = false);

@@ -28,6 +28,10 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     Control::mousePressEvent(e);
 }
 
+QString ListBox::itemText(int row) const {
+    return row >= 0 && row < count() ? unicodeText(m_items[std::size_t(row)], m_font.family()) : QString();
+}
+
 void ListBox::setItems(std::vector<QByteArray> items) {
     m_items = std::move(items);
     m_selected = -1;

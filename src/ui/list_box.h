@@ -26,10 +26,13 @@ public:
     void setSelected(int row);                   // keeps the row in view
     int topRow() const { return m_top; }
     void setTopRow(int row);
+    int rowHeight() const { return m_rowHeight; }
     int visibleRows() const { return m_rowHeight > 0 ? height() / m_rowHeight : 0; }
     int rowAt(QPoint pos) const;  // -1 outside the items
     bool isGlyphFont() const { return m_glyph; }
     QString fontFamily() const { return m_font.family(); }
+    // A row's caption as Unicode in reading order.
+    QString itemText(int row) const;
 
     void setColors(const QColor& text, const QColor& back, const QColor& selectedText, const QColor& selectedBack);
     void setAlignment(Qt::Alignment a) { m_alignment = a; update(); }

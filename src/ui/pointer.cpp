@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/input.h"
 
 namespace ui {
@@ -25,7 +26,11 @@ void Pointer::moveTo(QPoint global) {
     if (canWarp) QCursor::setPos(global);
     m_pos = global;
     m_known = true;
-    if (QWidget* w = QApplication::widgetAt(global)) sendMove(w, w->mapFromGlobal(global));
+    if (QWidget* w = QApplication::widgetAt(global)) {
+        sendMove(w, w->mapFromGlobal(global));
+        // The keyboard walk puts the pointer on an item: a screen reader announces that item.
+        setAccessibleFocus(w);
+    }
 }
 
 bool Pointer::eventFilter(QObject*, QEvent* event) {

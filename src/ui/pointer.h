@@ -21,7 +21,7 @@ public:
     bool isKnown() const { return m_known; }  // an event or a move by program has placed it
     bool leftHeld() const { return m_leftDown; }
     // Moves the system pointer (where the platform allows it) and delivers the resulting move to the control
-    // under it at once.
+    // under it at once; that control takes the accessible focus.
     void moveTo(QPoint global);
 
 protected:

@@ -11,6 +11,7 @@
 // such as its entry on the history), so a failing step never traps the user in a screen.
 // Key preview: while the screen is on top it sees every key before its focused control (FormKeyDown with the
 // key code, FormKeyPress with the character); setting the key or character to 0 stops it there.
+// Copy (Ctrl+C) is taken before the key preview: the text the screen shows, as Unicode, goes to the clipboard.
 
 #include <QJsonObject>
 #include <QWidget>
@@ -42,6 +43,10 @@ public:
     void Close();
     // Repaints by program: FormPaint, then the widget is drawn again.
     void Repaint();
+
+    // What Copy puts on the clipboard: the text the screen shows, as Unicode in reading order (lines joined by
+    // newlines). Empty when the screen shows nothing to copy; the clipboard is then left as it was.
+    virtual QString copyText() const { return {}; }
 
     // The screen's fields by their names, for drive scripts.
     virtual QJsonObject fields() const { return {}; }

@@ -1,8 +1,11 @@
 #include "ui/screen_stack.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 
+#include "ui/accessibility.h"
 #include "ui/error_report.h"
 #include "ui/keys.h"
 #include "ui/pointer.h"
@@ -12,6 +15,7 @@ namespace ui {
 
 ScreenStack::ScreenStack(QWidget* host) : QObject(host), m_host(host) {
     Pointer::instance();  // watches the mouse from the first event on
+    installAccessibility();
     qApp->installEventFilter(this);
     host->installEventFilter(this);
 }
@@ -65,6 +69,12 @@ bool ScreenStack::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = m_host->window()->focusWidget();
     if (watched != (focus ? static_cast<QObject*>(focus) : static_cast<QObject*>(m_host->window()))) return false;
     auto* e = static_cast<QKeyEvent*>(event);
+    // An edit box with a selection copies it itself.
+    const auto* edit = qobject_cast<const QLineEdit*>(focus);
+    if (e->matches(QKeySequence::Copy) && !(edit && edit->hasSelectedText())) {
+        guarded([&] { copyToClipboard(screen->copyText()); });
+        return true;
+    }
     if (e->key() != 0) {
         int key = e->key();
         guarded([&] { screen->FormKeyDown(key, e->modifiers()); });
@@ -75,6 +85,14 @@ bool ScreenStack::eventFilter(QObject* watched, QEvent* event) {
     if (top() != screen) return true;  // the key closed or replaced the screen
     guarded([&] { screen->FormKeyPress(ch); });
     return ch == 0;
+}
+
+void copyToClipboard(const QString& text) {
+    if (text.isEmpty()) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    // X11 programs also paste the primary selection (a middle click, xclip's default).
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
 }  // namespace ui

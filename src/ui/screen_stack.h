@@ -4,7 +4,7 @@
 // The screens are children of the backdrop (the host). Showing a screen modally puts it on top, centred on the
 // host, and only the top screen takes input; when it closes, the opener gets input back and the continuation
 // given at showModal runs ("show modally and wait, then repaint" is that continuation). The stack also gives
-// the top screen its key preview.
+// the top screen its key preview, and takes Copy (Ctrl+C) for it: the screen's copyText goes to the clipboard.
 
 #include <QObject>
 #include <QWidget>
@@ -43,5 +43,8 @@ private:
     QWidget* m_host;
     std::vector<Entry> m_entries;
 };
+
+// Puts the text on the clipboard (and the X11 primary selection); nothing for empty text.
+void copyToClipboard(const QString& text);
 
 }  // namespace ui

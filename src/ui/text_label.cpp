@@ -1,5 +1,6 @@
 #include "ui/text_label.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -15,6 +16,10 @@ void TextLabel::setCaption(const QByteArray& c) {
     if (c == m_caption) return;
     m_caption = c;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 void TextLabel::setColor(const QColor& c) {
     m_color = c;

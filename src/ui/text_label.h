@@ -33,6 +33,8 @@ public:
     // The caption as drawn: U+F000-based glyphs or Latin-1 text.
     QString displayText() const;
     int textWidth() const;  // with the same metrics that draw
+    // The caption as Unicode in reading order (what screen readers and the clipboard get).
+    QString unicodeText() const { return ui::unicodeText(m_caption, m_font.family()); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

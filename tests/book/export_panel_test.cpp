@@ -15,6 +15,7 @@
 #include "reader_fixture.h"
 #include "readers/text_export.h"
 #include "readers/title_save_text.h"
+#include "text/cp1256.h"
 #include "text/export.h"
 #include "ui/dialogs.h"
 
@@ -48,6 +49,26 @@ TEST_F(ExportPanelTest, CtrlSThenEnterSavesTheCurrentSupplication) {
     EXPECT_TRUE(file.startsWith(QByteArray::fromStdString(readers::saveArabicProductLine() + "\r\n")));
     EXPECT_TRUE(file.endsWith(QByteArray::fromStdString(text::SaveOthmaniString("\xC8\xC8\xC8") + "\r\n")));
     EXPECT_FALSE(file.endsWith("\r\n\r\n"));
+}
+
+// The second file type writes the same lines, banner and line ends in UTF-8; the code page stays the default.
+TEST_F(ExportPanelTest, AUtf8SaveHoldsTheSameTextAsTheCodePageSave) {
+    startScripted();
+    ExportPanel& p = reader()->savePanel();
+    for (int tag = 2; tag <= 5; ++tag) p.Check1LblClick(tag);  // the commentaries and the English too
+    dialogs->nextSavePath = m_dir.filePath("cp.txt");
+    p.GoLblClick();
+    EXPECT_EQ(dialogs->lastSave.filters.mid(0, 2),
+              (QStringList{"Windows Arabic Text Files (*.txt)", "Text, UTF-8 (*.txt)"}));
+    dialogs->nextSavePath = m_dir.filePath("utf8.txt");
+    dialogs->nextSaveFilterIndex = 1;
+    p.GoLblClick();
+    const QByteArray cp = readFile(m_dir.filePath("cp.txt")), utf8 = readFile(m_dir.filePath("utf8.txt"));
+    ASSERT_GT(cp.count("\r\n"), 10);
+    EXPECT_NE(cp, utf8);
+    EXPECT_EQ(text::decodeUtf8(utf8.toStdString()), text::decodeCp1256(cp.toStdString()));
+    EXPECT_EQ(utf8.count("\r\n"), cp.count("\r\n"));
+    EXPECT_TRUE(QString::fromUtf8(utf8).contains(QString::fromUtf8("\u0627")));  // Arabic letters, not bytes
 }
 
 TEST_F(ExportPanelTest, ACancelledDialogWritesNothing) {

@@ -34,7 +34,9 @@ import time
 DAMAGES = ["missing", "empty", "truncated", "garbled", "oversized", "fifo"]
 # Special files in a content file's place, tried on a few kinds (each reader opens files the same way).
 SPECIAL = ["directory", "device", "symlink-loop"]
-SPECIAL_KINDS = {"book-text", "music", "pictures", "glyph-font", "sayings-texts"}
+SPECIAL_KINDS = {"book-text", "music", "pictures", "glyph-font", "sayings-texts", "captions"}
+# Files the title may go without that it still names when something else stands in their place.
+TOLD_WHEN_SPECIAL = {"glyph-font", "captions"}
 PICTURE_DAMAGES = ["missing-all", "garbled-all", "bomb-all", "menu-missing", "menu-bomb"]
 COPY_DAMAGES = ["damaged", "foreign", "half-copy", "full-disk"]
 OVERSIZE = 16 * 1024 * 1024
@@ -50,7 +52,8 @@ LINE_KINDS = {"book-text", "markers", "commentary", "english", "book-titles", "w
 # kind: (files relative to the title, required). A required file the walk reads must be named in a message
 # when it is missing, and `zerbin-content check` must name it when it is missing or empty. The others may be
 # absent by design: a missing commentary or translation leaves its pane blank, a missing font or pointer file
-# is passed over (the system's font and pointer stand in).
+# is passed over (the system's font and pointer stand in), a missing captions table leaves the buttons named by
+# their control names.
 KINDS = {
     "book-text": (["Data/100.dat", "Data/101.dat"], True),
     "recitation": (["Data/201.dat"], True),
@@ -72,6 +75,7 @@ KINDS = {
     "pictures": (["Data/496.dat"], True),
     "cursor": (["Zerbin.cur"], False),
     "glyph-font": (["TolvaneT.ttf"], False),
+    "captions": (["captions.tsv"], False),
     "picture-entries": (["Data/496.dat"], True),
     "installed-copy": (["Data/496.dat"], False),
 }
@@ -435,7 +439,7 @@ def main():
             if damage == "missing" and required and not named:
                 faults.append("%s: no message names the missing file" % where)
             special = damage in ["fifo"] + SPECIAL
-            if special and (required or kind == "glyph-font") and not named:
+            if special and (required or kind in TOLD_WHEN_SPECIAL) and not named:
                 faults.append("%s: no message names the special file" % where)
             if special and r.get("messages") and any("missing" in m or "no such" in m for m in r["messages"]
                                                      if names_file([m], files)):

@@ -9,6 +9,7 @@
 #include "app/options_form.h"
 #include "readers/about_tolvane_form.h"
 #include "readers/title_save_text.h"
+#include "text/cp1256.h"
 #include "readers/titles_form.h"
 #include "title_fixture.h"
 #include "ui/dialogs.h"
@@ -80,6 +81,22 @@ TEST_F(SavePanel, SavesTheChosenTitleUnderTheBanner) {
     EXPECT_TRUE(lines[4].contains(" / "));
     EXPECT_LE(lines.size() - 5, reader(5).page().size()) << "paragraphs are never more than the display lines";
     EXPECT_TRUE(control<ui::Panel>(5, "SavePnl")->isVisible()) << "saving leaves the panel open";
+}
+
+TEST_F(SavePanel, TheUtf8FileTypeWritesTheSameLinesInUtf8) {
+    openSayings(3);
+    choose(5, 2);
+    key(5, Qt::Key_S, Qt::ControlModifier);
+    dialogs->nextSavePath = out.filePath("cp.txt");
+    key(5, Qt::Key_Return);
+    EXPECT_EQ(dialogs->lastSave.filters.value(1), "Text, UTF-8 (*.txt)");
+    dialogs->nextSavePath = out.filePath("utf8");
+    dialogs->nextSaveFilterIndex = 1;
+    key(5, Qt::Key_Return);
+    const auto cp = savedLines(out.filePath("cp.txt")), utf8 = savedLines(out.filePath("utf8.txt"));
+    ASSERT_EQ(utf8.size(), cp.size());
+    for (std::size_t i = 0; i < cp.size(); ++i)
+        EXPECT_EQ(text::decodeUtf8(utf8[i].toStdString()), text::decodeCp1256(cp[i].toStdString())) << i;
 }
 
 TEST_F(SavePanel, AllTitlesWriteOneHeaderPerTitle) {

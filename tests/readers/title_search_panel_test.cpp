@@ -1,7 +1,9 @@
 // The find-next search of the topic readers on the demo title (topic 3 of the sayings, the about-the-maker
 // titles): queries typed as keys, hits in turn, phrases across a line break, the end notice, the all-titles
 // walk, Escape, English queries, the outlines and dragging the panel.
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QFile>
 #include <QLineEdit>
@@ -147,6 +149,19 @@ TEST_F(SearchFixture, TheSecondHitOnALineIsOutlinedFurtherLeft) {
     EXPECT_LT(second[1].toInt() + second[3].toInt(), first[1].toInt());
     EXPECT_FALSE(outline("SearchShp2")[0].toBool());
     EXPECT_TRUE(timer(5, "SearchTmr1")->enabled());
+}
+
+// While the outline is on a hit, Ctrl+C copies the line it stands on.
+TEST_F(SearchFixture, CopyTakesTheOutlinedLine) {
+    openSayings();
+    choose(2);
+    key(Qt::Key_F3);
+    type(U"رزق");
+    ASSERT_EQ(next(), 2);
+    key(Qt::Key_C, Qt::ControlModifier);
+    const std::u32string line = text::glyphsToUnicode(pageLine(2));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUcs4(line.data(), qsizetype(line.size())).normalized(QString::NormalizationForm_C).trimmed());
 }
 
 TEST_F(SearchFixture, APhraseRunningIntoTheNextLineGetsTwoFrames) {

@@ -1,11 +1,16 @@
 // The sayings reader on the demo title with a simulated movie: choosing titles, the page rules, English mode,
 // the animated sayings, the list and text keys, the wheel and the close.
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <algorithm>
 
 #include "content/app_dir.h"
 #include "content/line_file.h"
 #include "media/fake_movie.h"
 #include "readers/title_texts.h"
+#include "text/unicode_text.h"
 #include "readers/titles_form.h"
 #include "title_fixture.h"
 #include "ui/glyph_text.h"
@@ -68,6 +73,32 @@ TEST_F(Sayings, ChoosingATitleShowsItsBodyAndPaintsItsRowRed) {
     EXPECT_EQ(row("MatnLbl", 1)->caption(), body[0]);
     EXPECT_EQ(row("ListLbl", 2)->color(), QColor(Qt::red));
     EXPECT_NE(row("ListLbl", 1)->color(), QColor(Qt::red));
+}
+
+// Ctrl+C copies the chosen title, its name then its text, as Unicode; in English mode the English text.
+TEST_F(Sayings, CopyTakesTheChosenTitleAsUnicode) {
+    open(3);
+    const auto copied = [this] {
+        QGuiApplication::clipboard()->setText("before");
+        key(Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    EXPECT_EQ(copied(), "before");  // nothing chosen, nothing copied
+    choose(2);
+    const auto unicode = [](const QByteArray& glyphs) {
+        const std::u32string u = text::glyphsToUnicode(glyphs.toStdString());
+        return QString::fromUcs4(u.data(), qsizetype(u.size())).normalized(QString::NormalizationForm_C).trimmed();
+    };
+    QStringList expected{unicode(file(286)[1])};
+    for (const QByteArray& l : titleBody(file(386), 2)) expected << unicode(l);
+    const QString text = copied();
+    EXPECT_EQ(text, expected.join('\n'));
+    EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() < 0xF900; }));
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; }));
+    key(Qt::Key_E, Qt::ControlModifier);
+    QStringList english;
+    for (const QByteArray& l : form().page()) english << QString::fromLatin1(l).trimmed();
+    EXPECT_EQ(copied(), english.join('\n'));
 }
 
 TEST_F(Sayings, TheChosenRowFollowsItsTitleAsTheListMoves) {

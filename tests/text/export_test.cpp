@@ -92,6 +92,21 @@ TEST(Export, QuotesAndOrnamentComeBackFromUnicode) {
     EXPECT_EQ(SaveTahomaString(glyphs), "\xDE\xC7\xE1 \xAB\xE4\xDA\xE3\xBB \xA9");
 }
 
+// A UTF-8 save holds the same characters as the code-page save, line for line: every byte of the code page,
+// the Arabic letters, marks and punctuation among them, and the English text as stored.
+TEST(Export, Utf8SaveCarriesTheCodePageText) {
+    std::string every;
+    for (int b = 1; b < 256; ++b) every.push_back(static_cast<char>(b));
+    const std::vector<std::string> lines{SaveTahomaString(glyphsFromUnicode(U"الحَمْدُ لِلَّهِ، 1420 «قالَ»")),
+                                         every, "", "Praise be to God -- 2:15", ""};
+    const auto utf8 = encodeSavedLines(lines, SaveEncoding::Utf8);
+    ASSERT_EQ(utf8.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(decodeUtf8(utf8[i]), decodeCp1256(lines[i])) << i;
+    EXPECT_EQ(decodeUtf8(utf8[0]).substr(0, 3), U"الح");
+    EXPECT_EQ(utf8[3], lines[3]);
+    EXPECT_EQ(encodeSavedLines(lines, SaveEncoding::Cp1256), lines);
+}
+
 TEST(UnicodeText, VowelBeforeShaddaIsTypedShaddaFirst) {
     // U+0628 U+064E U+0651 (normalised order) types as f ~ Q and gives the combined glyph.
     EXPECT_EQ(unicodeToKeys(decodeUtf8("\u0628\u064E\u0651")), "f~Q");

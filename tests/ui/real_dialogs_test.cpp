@@ -1,11 +1,14 @@
 // The platform's own save dialog on a real X display (a private Xvfb), driven by keys typed through the X
 // server as a person types them: a name typed without an extension over an existing file brings the question
 // up about the name with ".txt", "No" leaves the file byte for byte and the dialog open, "Yes" chooses it; a new
-// name comes back with ".txt" and its folder is where the next save dialog opens. Skipped where Xvfb or
-// xdotool is missing (scripts/install-deps installs both).
+// name comes back with ".txt" and its folder is where the next save dialog opens; the file type chosen in the
+// dialog's type box is the encoding the save panels write. Skipped where Xvfb or xdotool is missing
+// (scripts/install-deps installs both).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +27,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 
+#include "readers/text_export.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -111,7 +115,7 @@ protected:
     void open() {
         ui::SaveRequest r;
         r.title = "Save Files (Zerbin)";
-        r.filters = QStringList{"Windows Arabic Text Files (*.txt)", "All Files (*)"};
+        r.filters = readers::textFileFilters();
         r.defaultSuffix = "txt";
         dialogs->saveFile(nullptr, r, [this](ui::SaveChoice c) { chosen = c; });
         ASSERT_TRUE(runUntil(dialogReady)) << "the save dialog did not open";
@@ -164,6 +168,30 @@ TEST_F(RealSaveDialog, YesChoosesTheExistingFileAndANewNameGetsTheSuffix) {
     ASSERT_TRUE(runUntil([&] { return person.done() && chosen.has_value(); })) << "a new name should need no question";
     EXPECT_EQ(chosen->path, dir.filePath("fresh.txt"));
     EXPECT_EQ(dialogs->saveFolder(), dir.path());
+}
+
+// The save panels' own path: the person types a name, opens the type box with the mouse and takes the second
+// type; the lines made in the code page are written as UTF-8.
+TEST_F(RealSaveDialog, TheTypeChosenInTheDialogIsTheEncodingWritten) {
+    QString error;
+    readers::saveTextFile(*dialogs, nullptr, [] { return std::vector<std::string>{"\xC8\xED", "ab"}; },
+                          [&](const QString& e) { error = e; });
+    ASSERT_TRUE(runUntil(dialogReady)) << "the save dialog did not open";
+    auto* types = activeModal<QFileDialog>()->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->itemText(1), "Text, UTF-8 (*.txt)");
+    ASSERT_EQ(types->currentIndex(), 0) << "the code page is the type offered first";
+    const QPoint box = types->mapToGlobal(types->rect().center());
+    const QString written = dir.filePath("plain.txt");
+    Person person({
+        {dialogReady, {"type", "--delay", "30", "plain"}},
+        {[] { return true; }, {"mousemove", "--sync", QString::number(box.x()), QString::number(box.y()), "click", "1"}},
+        {[&] { return types->view()->isVisible(); }, {"key", "Down", "Return"}},
+        {[&] { return !types->view()->isVisible() && types->currentIndex() == 1 && dialogReady(); }, {"key", "Return"}},
+    });
+    ASSERT_TRUE(runUntil([&] { return person.done() && QFile::exists(written); })) << "stopped at step " << person.stepsDone();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(contents(written), QByteArray("\xD8\xA8\xD9\x8A\r\nab\r\n"));
 }
 
 // The display: Xvfb on a free display number it picks itself (-displayfd), so tests running at the same time

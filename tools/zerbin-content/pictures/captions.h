@@ -59,6 +59,74 @@ inline constexpr std::array<Caption, 9> kMatchingSets{{
     {"النخيل", "Palms"},
 }};
 
+// The book reader's top bar, right to left (KeyIndex order).
+inline constexpr std::array<Caption, 6> kBarCaptions{{
+    {"فهرس الأدعية", "Supplications"},
+    {"الموضوعات", "Subjects"},
+    {"الكلمات", "Words"},
+    {"البحث", "Search"},
+    {"الحفظ", "Save"},
+    {"الطباعة", "Print"},
+}};
+
+inline constexpr std::array<Caption, 4> kSelectorCaptions{{
+    {"الشرح الأول", "Commentary 1"},
+    {"الشرح الثاني", "Commentary 2"},
+    {"الشرح الثالث", "Commentary 3"},
+    {"الترجمة", "English"},
+}};
+
+// The book's search, save and print panels: the parts they cover, which supplications, and the match mode.
+inline constexpr std::array<Caption, 5> kScopeCaptions{{
+    {"النص", "Text"},
+    {"شرح أول", "Commentary 1"},
+    {"شرح ثان", "Commentary 2"},
+    {"شرح ثالث", "Commentary 3"},
+    {"الترجمة", "English"},
+}};
+inline constexpr std::array<Caption, 3> kDoaaCaptions{{
+    {"هذا الدعاء", "This supplication"},
+    {"أدعية مختارة", "Chosen supplications"},
+    {"كل الأدعية", "All supplications"},
+}};
+inline constexpr std::array<Caption, 2> kMatchCaptions{{
+    {"بحث مشابه", "Similar match"},
+    {"بحث مطابق", "Exact match"},
+}};
+
+// The book panels' buttons: find next, save, print, printer set-up.
+inline constexpr std::array<Caption, 4> kBookPanelButtons{{
+    {"ابحث", "Find next"},
+    {"احفظ", "Save"},
+    {"اطبع", "Print"},
+    {"إعداد الطابعة", "Printer"},
+}};
+
+// The small toolbar buttons of both topic readers.
+inline constexpr std::array<Caption, 4> kReaderIcons{{
+    {"English", "English"},
+    {"طباعة", "Print"},
+    {"حفظ", "Save"},
+    {"بحث", "Search"},
+}};
+
+// The options screen: the five colours, the two switches with their two choices, the volume, its buttons.
+inline constexpr std::array<Caption, 5> kOptionsColours{{
+    {"لون النص", "Text"},
+    {"لون القوائم", "Lists"},
+    {"نص الكتاب", "Book text"},
+    {"لون الشروح", "Commentary"},
+    {"المصطلحات", "Glossary terms"},
+}};
+inline constexpr Caption kOptionsTransitions{"مؤثرات الانتقال", "Transitions"};
+inline constexpr Caption kOptionsMusic{"الموسيقى", "Music"};
+inline constexpr Caption kOptionsOn{"تشغيل", "On"};
+inline constexpr Caption kOptionsOff{"إيقاف", "Off"};
+inline constexpr Caption kOptionsVolume{"مستوى الصوت", "Volume"};
+inline constexpr Caption kOptionsPrinter{"إعداد الطابعة", "Printer set-up"};
+inline constexpr Caption kOptionsCancel{"إلغاء", "Cancel"};
+inline constexpr Caption kOptionsOk{"موافق", "OK"};
+
 inline constexpr Caption kMainMenu{"القائمة الرئيسية", "Main menu"};
 inline constexpr Caption kOptions{"الخيارات", "Options"};
 inline constexpr Caption kAboutMaker{"عن المنتج", "About the maker"};

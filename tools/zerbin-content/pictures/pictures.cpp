@@ -19,6 +19,7 @@
 #include "content/line_file.h"
 #include "content/pe_resource_writer.h"
 #include "content/picture_library.h"
+#include "pictures/control_captions.h"
 #include "pictures/jpeg_encoder.h"
 #include "pictures/manifest.h"
 #include "pictures/recipes.h"
@@ -127,6 +128,7 @@ void buildPictures(const BuildContext& context) {
     writer.write(context.out / kLibraryFile);
     writeFile(context.out / "0.jpg", encodeJpeg(drawTemplate(), kJpegQuality));
     content::CursorWriter::writeFile(context.out / "Zerbin.cur", drawPointer(), QPoint(1, 1));
+    pictures::writeControlCaptions(context.out / pictures::kCaptionsFile);
     std::printf("zerbin-content: %zu pictures (%.1f MB of JPEG) in %.1f s\n", specs.size(), double(total) / 1e6,
                 double(clock.elapsed()) / 1000.0);
     std::fflush(stdout);

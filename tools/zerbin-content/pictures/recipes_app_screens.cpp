@@ -46,9 +46,9 @@ struct OptionButton {
     QRect rect;
     Caption caption;
 };
-const OptionButton kPrinter{O::PrinterSettingsImg, {"إعداد الطابعة", "Printer set-up"}};
-const OptionButton kCancel{O::CancelImg, {"إلغاء", "Cancel"}};
-const OptionButton kOk{O::OkImg, {"موافق", "OK"}};
+const OptionButton kPrinter{O::PrinterSettingsImg, kOptionsPrinter};
+const OptionButton kCancel{O::CancelImg, kOptionsCancel};
+const OptionButton kOk{O::OkImg, kOptionsOk};
 
 QImage drawOptionsGround() {
     QImage img(O::ClientRect.size(), QImage::Format_RGB32);
@@ -63,22 +63,16 @@ QImage drawOptionsGround() {
     drawEnglish(p, QRectF(0, 33, r.width(), 12), QString::fromUtf8(kOptions.english), 10, alpha(QColor(palette::parchment), 0.75));
 
     // Colours: each swatch in a gold frame, named on its right.
-    struct Swatch {
-        QRect rect;
-        const char* arabic;
-        const char* english;
-    };
-    const Swatch swatches[] = {{O::MatnColorLbl, "لون النص", "Text"},
-                               {O::ListColorLbl, "لون القوائم", "Lists"},
-                               {O::ZerbinColorLbl, "نص الكتاب", "Book text"},
-                               {O::SharhColorLbl, "لون الشروح", "Commentary"},
-                               {O::MostalahColorLbl, "المصطلحات", "Glossary terms"}};
-    for (const Swatch& s : swatches) {
-        const QRectF frame = QRectF(s.rect).adjusted(-2.5, -2.5, 2.5, 2.5);
+    const std::array<QRect, 5> swatches{O::MatnColorLbl, O::ListColorLbl, O::ZerbinColorLbl, O::SharhColorLbl,
+                                        O::MostalahColorLbl};
+    for (std::size_t k = 0; k < swatches.size(); ++k) {
+        const QRect& s = swatches[k];
+        const QRectF frame = QRectF(s).adjusted(-2.5, -2.5, 2.5, 2.5);
         p.setPen(QPen(gold, 1.0));
         p.setBrush(QColor(palette::parchment));
         p.drawRoundedRect(frame, 2, 2);
-        settingCaption(p, QRectF(s.rect.right() + 8, s.rect.top() - 1, 94, 26), s.arabic, s.english, Qt::AlignLeft);
+        settingCaption(p, QRectF(s.right() + 8, s.top() - 1, 94, 26), kOptionsColours[k].arabic,
+                       kOptionsColours[k].english, Qt::AlignLeft);
     }
     p.setPen(QPen(alpha(gold, 0.5), 1.0));
     p.drawLine(QPointF(30, 140), QPointF(r.width() - 30, 140));
@@ -89,7 +83,8 @@ QImage drawOptionsGround() {
         const char* arabic;
         const char* english;
     };
-    for (const Row& row : {Row{O::Radio1Img.y(), "مؤثرات الانتقال", "Transitions"}, Row{O::Radio3Img.y(), "الموسيقى", "Music"}}) {
+    for (const Row& row : {Row{O::Radio1Img.y(), kOptionsTransitions.arabic, kOptionsTransitions.english},
+                           Row{O::Radio3Img.y(), kOptionsMusic.arabic, kOptionsMusic.english}}) {
         settingCaption(p, QRectF(442, row.y - 2, 96, 26), row.arabic, row.english);
     }
     for (const QRect& mark : {O::Radio1Img, O::Radio2Img, O::Radio3Img, O::Radio4Img}) {
@@ -98,13 +93,13 @@ QImage drawOptionsGround() {
         p.drawEllipse(QRectF(mark).adjusted(1, 1, -1, -1));
     }
     for (const QRect& label : {O::Radio1Lbl, O::Radio3Lbl})
-        drawArabic(p, QRectF(label).adjusted(0, -1, -4, 1), "تشغيل", 14, QColor(palette::parchment), Qt::AlignRight | Qt::AlignVCenter);
+        drawArabic(p, QRectF(label).adjusted(0, -1, -4, 1), kOptionsOn.arabic, 14, QColor(palette::parchment), Qt::AlignRight | Qt::AlignVCenter);
     for (const QRect& label : {O::Radio2Lbl, O::Radio4Lbl})
-        drawArabic(p, QRectF(label).adjusted(0, -1, -4, 1), "إيقاف", 14, QColor(palette::parchment), Qt::AlignRight | Qt::AlignVCenter);
+        drawArabic(p, QRectF(label).adjusted(0, -1, -4, 1), kOptionsOff.arabic, 14, QColor(palette::parchment), Qt::AlignRight | Qt::AlignVCenter);
 
     // The volume: a trough with ticks that the level bar fills from the left.
-    settingCaption(p, QRectF(O::VolumeImg.left() - 10, O::VolumeImg.top() - 30, O::VolumeImg.width() + 20, 26), "مستوى الصوت",
-                   "Volume", Qt::AlignHCenter);
+    settingCaption(p, QRectF(O::VolumeImg.left() - 10, O::VolumeImg.top() - 30, O::VolumeImg.width() + 20, 26), kOptionsVolume.arabic,
+                   kOptionsVolume.english, Qt::AlignHCenter);
     const QRectF trough = QRectF(O::VolumeImg).adjusted(-2.5, -2.5, 2.5, 2.5);
     p.setPen(QPen(gold, 1.0));
     p.setBrush(QColor(palette::nightBlue).darker(160));

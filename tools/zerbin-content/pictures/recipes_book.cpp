@@ -26,23 +26,6 @@ using kit::Arrow;
 
 constexpr Section kBook = Section::Book;
 
-// The top bar, right to left (KeyIndex order).
-constexpr std::array<Caption, 6> kBarCaptions{{
-    {"فهرس الأدعية", "Supplications"},
-    {"الموضوعات", "Subjects"},
-    {"الكلمات", "Words"},
-    {"البحث", "Search"},
-    {"الحفظ", "Save"},
-    {"الطباعة", "Print"},
-}};
-
-constexpr std::array<Caption, 4> kSelectorCaptions{{
-    {"الشرح الأول", "Commentary 1"},
-    {"الشرح الثاني", "Commentary 2"},
-    {"الشرح الثالث", "Commentary 3"},
-    {"الترجمة", "English"},
-}};
-
 
 void paintBarButton(QPainter& p, const QRect& r, int k, PlateState state) {
     kit::paintButton(p, r, state, kBook, kBarCaptions[std::size_t(k)].arabic,
@@ -335,13 +318,11 @@ QImage drawList3Panel(const PictureSpec& spec, PictureSet&) {
     return img;
 }
 
-constexpr std::array<const char*, 5> kScopeCaptions{"النص", "شرح أول", "شرح ثان", "شرح ثالث", "الترجمة"};
-constexpr std::array<const char*, 3> kDoaaCaptions{"هذا الدعاء", "أدعية مختارة", "كل الأدعية"};
 
 void paintChecks(QPainter& p, const std::array<QRect, 5>& boxes, const std::array<QRect, 5>& labels) {
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         kit::paintCheckBox(p, boxes[k], kit::BoxState::Rest);
-        drawArabic(p, labels[k], kScopeCaptions[k], 12, QColor(palette::ink),
+        drawArabic(p, labels[k], kScopeCaptions[k].arabic, 12, QColor(palette::ink),
                    Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -386,23 +367,28 @@ void paintEnSwitch(QPainter& p, const QRectF& r, bool on, bool hover) {
     drawEnglish(p, r.translated(shift), QStringLiteral("En"), 10, c, Qt::AlignCenter, true);
 }
 
+// Book panel button k of kBookPanelButtons.
+void paintPanelButton(QPainter& p, const QRectF& r, int k, PlateState state = PlateState::Rest) {
+    const Caption& c = kBookPanelButtons[std::size_t(k)];
+    kit::paintButton(p, r, state, kBook, c.arabic, QString::fromLatin1(c.english), k == 3 ? 12 : 13);
+}
+
 QImage drawSearchPanel(const PictureSpec& spec, PictureSet&) {
     QImage img = newPicture(spec);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     paintBookPanel(p, img.rect(), {"البحث في الكتاب", "Search the book"}, L::List4ExitLbl);
-    kit::paintButton(p, L::List4GoSearchLbl, PlateState::Rest, kBook, "ابحث", QStringLiteral("Find next"),
-                     13);
+    paintPanelButton(p, L::List4GoSearchLbl, 0);
     paintQueryBox(p, L::List4SearchLbl);
     // The English switch always shows one of its frames; under it the switch at rest.
     paintEnSwitch(p, L::EnImg, false, false);
     paintChecks(p, L::List4CheckImg, L::List4CheckLbl);
     paintGroupRule(p, 88, spec.width);
-    paintOption(p, L::List4ThisDoaaImg, L::List4ThisDoaaLbl, kDoaaCaptions[0]);
-    paintOption(p, L::List4SomeDoaaImg, L::List4SomeDoaaLbl, kDoaaCaptions[1]);
-    paintOption(p, L::List4AllDoaaImg, L::List4AllDoaaLbl, kDoaaCaptions[2]);
-    paintOption(p, L::List4MoshabehImg, L::List4MoshabehLbl, "بحث مشابه");
-    paintOption(p, L::List4MotabeqImg, L::List4MotabeqLbl, "بحث مطابق");
+    paintOption(p, L::List4ThisDoaaImg, L::List4ThisDoaaLbl, kDoaaCaptions[0].arabic);
+    paintOption(p, L::List4SomeDoaaImg, L::List4SomeDoaaLbl, kDoaaCaptions[1].arabic);
+    paintOption(p, L::List4AllDoaaImg, L::List4AllDoaaLbl, kDoaaCaptions[2].arabic);
+    paintOption(p, L::List4MoshabehImg, L::List4MoshabehLbl, kMatchCaptions[0].arabic);
+    paintOption(p, L::List4MotabeqImg, L::List4MotabeqLbl, kMatchCaptions[1].arabic);
     paintChooserField(p, L::List4NumsPnl);
     return img;
 }
@@ -412,18 +398,17 @@ QImage drawExportPanel(const PictureSpec& spec, const Caption& title, bool print
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     paintBookPanel(p, img.rect(), title, L::List5ExitLbl);
-    paintOption(p, L::List5ThisDoaaImg, L::List5ThisDoaaLbl, kDoaaCaptions[0]);
-    paintOption(p, L::List5SomeDoaaImg, L::List5SomeDoaaLbl, kDoaaCaptions[1]);
-    paintOption(p, L::List5AllDoaaImg, L::List5AllDoaaLbl, kDoaaCaptions[2]);
+    paintOption(p, L::List5ThisDoaaImg, L::List5ThisDoaaLbl, kDoaaCaptions[0].arabic);
+    paintOption(p, L::List5SomeDoaaImg, L::List5SomeDoaaLbl, kDoaaCaptions[1].arabic);
+    paintOption(p, L::List5AllDoaaImg, L::List5AllDoaaLbl, kDoaaCaptions[2].arabic);
     paintGroupRule(p, 55, spec.width);
     paintChecks(p, L::List5CheckImg, L::List5CheckLbl);
     paintChooserField(p, L::List5NumsPnl);
     if (print) {
-        kit::paintButton(p, L::List6GoPrintLbl, PlateState::Rest, kBook, "اطبع", QStringLiteral("Print"), 13);
-        kit::paintButton(p, L::List6PrintSettingLbl, PlateState::Rest, kBook, "إعداد الطابعة",
-                         QStringLiteral("Printer"), 12);
+        paintPanelButton(p, L::List6GoPrintLbl, 2);
+        paintPanelButton(p, L::List6PrintSettingLbl, 3);
     } else {
-        kit::paintButton(p, L::List5GoSaveLbl, PlateState::Rest, kBook, "احفظ", QStringLiteral("Save"), 13);
+        paintPanelButton(p, L::List5GoSaveLbl, 1);
     }
     return img;
 }
@@ -447,23 +432,20 @@ QImage drawPanelButtons(const PictureSpec& spec, PictureSet& set) {
     struct Place {
         const char* bg;
         QRect rect;
-        Caption caption;
     };
+    // In kBookPanelButtons order.
     const std::array<Place, 4> places{{
-        {"S130", L::List4GoSearchLbl, {"ابحث", "Find next"}},
-        {"S131", L::List5GoSaveLbl, {"احفظ", "Save"}},
-        {"S132", L::List6GoPrintLbl, {"اطبع", "Print"}},
-        {"S132", L::List6PrintSettingLbl, {"إعداد الطابعة", "Printer"}},
+        {"S130", L::List4GoSearchLbl},
+        {"S131", L::List5GoSaveLbl},
+        {"S132", L::List6GoPrintLbl},
+        {"S132", L::List6PrintSettingLbl},
     }};
     std::array<QImage, 4> grounds;
     for (std::size_t i = 0; i < places.size(); ++i)
         grounds[i] = set.region(QString::fromLatin1(places[i].bg), places[i].rect);
     return drawStrip(spec, [&](QPainter& p, const QRectF& r, int k) {
-        const Place& place = places[std::size_t(k / 2)];
         p.drawImage(QPointF(0, 0), grounds[std::size_t(k / 2)]);
-        kit::paintButton(p, r, k % 2 == 0 ? PlateState::Hover : PlateState::Pressed, kBook,
-                         place.caption.arabic, QString::fromLatin1(place.caption.english),
-                         k / 2 == 3 ? 12 : 13);
+        paintPanelButton(p, r, k / 2, k % 2 == 0 ? PlateState::Hover : PlateState::Pressed);
     });
 }
 

@@ -53,13 +53,6 @@ void paintPane(QPainter& p, const QRectF& r) {
 }
 
 // The small toolbar buttons of both readers (64x16) stand in wells, so S010's frames suit every background.
-constexpr std::array<Caption, 4> kIcons{{
-    {"English", "English"},
-    {"طباعة", "Print"},
-    {"حفظ", "Save"},
-    {"بحث", "Search"},
-}};
-
 void paintIcon(QPainter& p, const QRectF& r, int icon, PlateState state, Section section) {
     kit::paintWell(p, r, 0);
     paintPlate(p, r.adjusted(1, 0, -1, 0), state, section, 5);
@@ -68,7 +61,7 @@ void paintIcon(QPainter& p, const QRectF& r, int icon, PlateState state, Section
     if (icon == 0)
         drawEnglish(p, t, QStringLiteral("English"), 10, c);
     else
-        drawArabic(p, t, kIcons[std::size_t(icon)].arabic, 11, c);
+        drawArabic(p, t, kReaderIcons[std::size_t(icon)].arabic, 11, c);
 }
 
 void paintSayingArrow(QPainter& p, const QRectF& r, bool next, PlateState state) {
