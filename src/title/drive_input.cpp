@@ -178,10 +178,16 @@ public:
         return true;
     }
 
+    // At a fractional scale the title's idea of the pointer (a global position, rounded to whole units, less the
+    // window's rounded origin) can be a unit away from the position Qt gives the window's events; the server's
+    // pointer, converted as Qt converts those events, is exact.
+    void follow(QPoint windowPos) override {
+        if (const auto at = serverPointer()) windowPos = at->inWindow;
+        DriveInput::follow(windowPos);
+    }
+
     bool moveTo(QPoint p, QString* error) override {
         if (m_posKnown && p == m_pos) return true;
-        m_pos = p;
-        m_posKnown = true;
         // Where the point is on the root window, as the server has the window now (a window manager may have
         // framed and placed it since Qt last heard).
         const QPointF native = QHighDpi::toNativeLocalPosition(QPointF(p), m_window.data());
@@ -195,8 +201,13 @@ public:
             *error = "the X server cannot place the title's window";
             return false;
         }
-        const int rootX = at->dst_x, rootY = at->dst_y;
+        const QPoint root(at->dst_x, at->dst_y);
         free(at);
+        m_pos = p;
+        m_posKnown = true;
+        // A move to the pixel the pointer is on makes no event: the title has the pointer there already.
+        if (const auto now = serverPointer(); now && now->onRoot == root) return true;
+        const int rootX = root.x(), rootY = root.y();
         return inject([&] { fake(XCB_MOTION_NOTIFY, 0, rootX, rootY); },
                       [p](QEvent* e) {
                           return e->type() == QEvent::MouseMove &&
@@ -255,6 +266,22 @@ public:
     }
 
 private:
+    struct ServerPointer {
+        QPoint onRoot;    // in the server's pixels
+        QPoint inWindow;  // in the window's device-independent units, as Qt reports it to the window
+    };
+    std::optional<ServerPointer> serverPointer() const {
+        xcb_query_pointer_reply_t* q = xcb_query_pointer_reply(
+            m_c, xcb_query_pointer(m_c, static_cast<xcb_window_t>(m_window->winId())), nullptr);
+        if (!q) return std::nullopt;
+        std::optional<ServerPointer> out;
+        if (q->same_screen) {
+            const QPointF local = QHighDpi::fromNativeLocalPosition(QPointF(q->win_x, q->win_y), m_window.data());
+            out = ServerPointer{QPoint(q->root_x, q->root_y), local.toPoint()};
+        }
+        free(q);
+        return out;
+    }
     void fake(uint8_t type, uint8_t detail, int x = 0, int y = 0) {
         xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_NONE,
                             static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
