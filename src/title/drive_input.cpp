@@ -128,7 +128,10 @@ private:
 
 // ---- x11: through the X server (XTest) ------------------------------------------------------------------------
 
-constexpr int kArriveMs = 3000;
+// How long the server, the window manager and Qt may take, on a loaded machine, to show the window and to hand
+// back an event. A working path answers in milliseconds; these limits only tell a lost event from a slow one.
+constexpr int kAppearMs = 30000;
+constexpr int kArriveMs = 10000;
 
 // Counts the input events Qt hands to its windows, so the injector knows when the server's events are back.
 class Arrivals final : public QObject {
@@ -166,10 +169,10 @@ public:
         }
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
         loadKeyboardMap();
-        // The window must be on the display before anything can be aimed at it.
-        QElapsedTimer clock;
-        clock.start();
-        while (!window->isExposed() && clock.elapsed() < kArriveMs)
+        // The window must be on the display before anything can be aimed at it (the wait counts from the first
+        // command that asked, so a window that never comes costs the script one wait, not one per command).
+        if (!m_firstOpen.isValid()) m_firstOpen.start();
+        while (!window->isExposed() && m_firstOpen.elapsed() < kAppearMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!window->isExposed()) {
             *error = "the title's window did not appear on the X display";
@@ -399,6 +402,7 @@ private:
     std::vector<xcb_keysym_t> m_syms;
     int m_perCode = 0;
     int m_minCode = 8;
+    QElapsedTimer m_firstOpen;
     QElapsedTimer m_lastPress;
     QPoint m_lastPressAt;
     Qt::MouseButton m_lastButton = Qt::NoButton;
