@@ -58,9 +58,13 @@ void TBackForm::setFullScreen(bool on) {
         connect(s, &QScreen::geometryChanged, this, &TBackForm::coverScreen, Qt::UniqueConnection);
     } else {
         disconnect(s, &QScreen::geometryChanged, this, &TBackForm::coverScreen);
-        showNormal();
         const QRect area = s->availableGeometry();
-        setGeometry(QRect(area.center() - QPoint(400, 300), QSize(800, 600)));
+        const QRect middle(area.center() - QPoint(400, 300), QSize(800, 600));
+        // A window manager places a window when it is mapped: shown first at its default size, it would be placed
+        // for that, then moved and resized, with the events of both on their way while the title starts.
+        if (!isVisible()) setGeometry(middle);
+        showNormal();
+        setGeometry(middle);  // leaving full screen gives back the geometry from before it
     }
 }
 

@@ -128,7 +128,10 @@ private:
 
 // ---- x11: through the X server (XTest) ------------------------------------------------------------------------
 
-constexpr int kArriveMs = 3000;
+// How long the server, the window manager and Qt may take, on a loaded machine, to show the window and to hand
+// back an event. A working path answers in milliseconds; these limits only tell a lost event from a slow one.
+constexpr int kAppearMs = 30000;
+constexpr int kArriveMs = 10000;
 
 // Counts the input events Qt hands to its windows, so the injector knows when the server's events are back.
 class Arrivals final : public QObject {
@@ -166,10 +169,10 @@ public:
         }
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
         loadKeyboardMap();
-        // The window must be on the display before anything can be aimed at it.
-        QElapsedTimer clock;
-        clock.start();
-        while (!window->isExposed() && clock.elapsed() < kArriveMs)
+        // The window must be on the display before anything can be aimed at it (the wait counts from the first
+        // command that asked, so a window that never comes costs the script one wait, not one per command).
+        if (!m_firstOpen.isValid()) m_firstOpen.start();
+        while (!window->isExposed() && m_firstOpen.elapsed() < kAppearMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!window->isExposed()) {
             *error = "the title's window did not appear on the X display";
@@ -178,10 +181,16 @@ public:
         return true;
     }
 
+    // At a fractional scale the title's idea of the pointer (a global position, rounded to whole units, less the
+    // window's rounded origin) can be a unit away from the position Qt gives the window's events; the server's
+    // pointer, converted as Qt converts those events, is exact.
+    void follow(QPoint windowPos) override {
+        if (const auto at = serverPointer()) windowPos = at->inWindow;
+        DriveInput::follow(windowPos);
+    }
+
     bool moveTo(QPoint p, QString* error) override {
         if (m_posKnown && p == m_pos) return true;
-        m_pos = p;
-        m_posKnown = true;
         // Where the point is on the root window, as the server has the window now (a window manager may have
         // framed and placed it since Qt last heard).
         const QPointF native = QHighDpi::toNativeLocalPosition(QPointF(p), m_window.data());
@@ -195,8 +204,13 @@ public:
             *error = "the X server cannot place the title's window";
             return false;
         }
-        const int rootX = at->dst_x, rootY = at->dst_y;
+        const QPoint root(at->dst_x, at->dst_y);
         free(at);
+        m_pos = p;
+        m_posKnown = true;
+        // A move to the pixel the pointer is on makes no event: the title has the pointer there already.
+        if (const auto now = serverPointer(); now && now->onRoot == root) return true;
+        const int rootX = root.x(), rootY = root.y();
         return inject([&] { fake(XCB_MOTION_NOTIFY, 0, rootX, rootY); },
                       [p](QEvent* e) {
                           return e->type() == QEvent::MouseMove &&
@@ -255,6 +269,22 @@ public:
     }
 
 private:
+    struct ServerPointer {
+        QPoint onRoot;    // in the server's pixels
+        QPoint inWindow;  // in the window's device-independent units, as Qt reports it to the window
+    };
+    std::optional<ServerPointer> serverPointer() const {
+        xcb_query_pointer_reply_t* q = xcb_query_pointer_reply(
+            m_c, xcb_query_pointer(m_c, static_cast<xcb_window_t>(m_window->winId())), nullptr);
+        if (!q) return std::nullopt;
+        std::optional<ServerPointer> out;
+        if (q->same_screen) {
+            const QPointF local = QHighDpi::fromNativeLocalPosition(QPointF(q->win_x, q->win_y), m_window.data());
+            out = ServerPointer{QPoint(q->root_x, q->root_y), local.toPoint()};
+        }
+        free(q);
+        return out;
+    }
     void fake(uint8_t type, uint8_t detail, int x = 0, int y = 0) {
         xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_NONE,
                             static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
@@ -372,6 +402,7 @@ private:
     std::vector<xcb_keysym_t> m_syms;
     int m_perCode = 0;
     int m_minCode = 8;
+    QElapsedTimer m_firstOpen;
     QElapsedTimer m_lastPress;
     QPoint m_lastPressAt;
     Qt::MouseButton m_lastButton = Qt::NoButton;

@@ -43,8 +43,9 @@ public:
     Qt::MouseButtons held() const { return m_held; }
     QPoint pos() const { return m_pos; }
     bool posKnown() const { return m_posKnown; }
-    // The pointer moved without the scenario (the title placed it, as its menus' keys do).
-    void follow(QPoint windowPos) {
+    // The pointer may have moved without the scenario (the title places it, as its menus' keys do); windowPos is
+    // where the title has it. A path that can ask the window system where the pointer is asks it instead.
+    virtual void follow(QPoint windowPos) {
         m_pos = windowPos;
         m_posKnown = true;
     }

@@ -2,6 +2,8 @@
 // and F11 / Alt+Enter switching between full screen and a window.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -133,6 +135,32 @@ TEST_F(Backdrop, FullScreenCoversTheScreenAndTheKeysSwitchToAWindowAndBack) {
     EXPECT_EQ(b.geometry(), screen);
     press(b, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
     EXPECT_FALSE(b.isFullScreen());
+}
+
+// The geometry a widget has when it is shown is the one its window is mapped with.
+class GeometryAtShow final : public QObject {
+public:
+    std::optional<QRect> seen;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && !seen) seen = static_cast<QWidget*>(o)->geometry();
+        return false;
+    }
+};
+
+// A window manager places a window where and as large as it is mapped; a backdrop shown at another size first
+// is placed for that one, then moved, while the title has already started in it.
+TEST(BackdropShow, TheWindowIsMappedWithTheGeometryItKeeps) {
+    for (const bool fullScreen : {false, true}) {
+        TBackForm b;
+        GeometryAtShow watch;
+        b.installEventFilter(&watch);
+        b.setFullScreen(fullScreen);
+        ASSERT_TRUE(watch.seen) << "full screen " << fullScreen;
+        EXPECT_EQ(*watch.seen, b.geometry()) << "full screen " << fullScreen;
+        EXPECT_EQ(watch.seen->size(), fullScreen ? b.screen()->size() : QSize(800, 600));
+    }
 }
 
 TEST_F(Backdrop, TheTitleStaysLeftToRightWhenTheLanguageIsRightToLeft) {

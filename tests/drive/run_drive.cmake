@@ -1,9 +1,14 @@
 # Runs a drive script against the demo title and checks that every answer is ok and that the expected
-# fragments appear in the answers, in order. INPUT: synthetic (default) or x11 (run inside x11_session).
+# fragments appear in the answers, in order. INPUT: synthetic (default) or x11 (run inside x11_session); SCALE:
+# the --scale to start at (none: the one chosen for the screen).
 if(NOT INPUT)
   set(INPUT synthetic)
 endif()
-execute_process(COMMAND ${ZERBIN} --data ${TITLE} --media fake --input ${INPUT} --drive ${SCRIPT}
+set(scale)
+if(SCALE)
+  set(scale --scale ${SCALE})
+endif()
+execute_process(COMMAND ${ZERBIN} --data ${TITLE} --media fake --input ${INPUT} ${scale} --drive ${SCRIPT}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zerbin --drive ${SCRIPT} exited with ${rc}\n${out}\n${err}")
