@@ -22,7 +22,10 @@ export CCACHE_NOHASHDIR = 1
 endif
 
 # The sanitizer run: leaks are errors; the suppressions name only third-party libraries' own leaks.
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+# intercept_strndup=0: libxkbcommon-x11 (Qt's xcb keyboard set-up, so every test under an X server) calls strndup
+# on a keymap name that is not NUL-terminated within its buffer with a bound beyond it, which the strict
+# interceptor reports as an overflow at start-up; the rest of the string checks stay strict.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_strndup=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
