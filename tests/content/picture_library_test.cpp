@@ -61,8 +61,7 @@ TEST(PictureLibrary, RoundTripOfTheTitlesNames) {
     EXPECT_EQ(lib.names().front(), "S001");
     EXPECT_EQ(lib.names().back(), "S143");
     for (int i = 1; i <= 143; ++i) {
-        char name[8];
-        std::snprintf(name, sizeof name, "S%03d", i);
+        const std::string name = QString("S%1").arg(i, 3, 10, QChar('0')).toStdString();
         EXPECT_EQ(lib.bytes(name), pattern(i * 3, i)) << name;
     }
 }
