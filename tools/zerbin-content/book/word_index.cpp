@@ -40,7 +40,7 @@ WordIndex::Files WordIndex::files() const {
         std::string links;
         for (const auto& [doaa, line] : e->places) {
             if (occurrence > 99999) throw std::runtime_error("word index: more than 100000 occurrences");
-            char field[8];
+            char field[24];  // room for any long; the check above keeps it at five digits
             std::snprintf(field, sizeof field, "/%05ld", occurrence++);
             links += field;
             f.hitDoaa.push_back(std::to_string(doaa));
