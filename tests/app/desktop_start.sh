@@ -62,6 +62,10 @@ if command -v weston >/dev/null; then
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wl-zerbin" ] && break; sleep 0.1; done
   # Down on a fresh menu places the pointer on its first item, which shows its hover frame.
   printf 'wait-screen 7\nkey Esc\nwait-screen 3\nkey Down\nget AboutTolvaneImg\nquit\n' >"$tmp/keys.drive"
+  # Under the sanitizers the leak check is off for this one run: Qt's Wayland plugin leaves allocations in
+  # libwayland-client and in a plugin it has unloaded by the exit (which the report cannot even name); the
+  # title's own code is leak-checked by every other run of it.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   WAYLAND_DISPLAY=wl-zerbin timeout 120 "$zerbin" -platform wayland --data "$title" --media fake \
     --drive "$tmp/keys.drive" >"$tmp/out" 2>"$tmp/err"
   rc=$?
