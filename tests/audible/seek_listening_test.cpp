@@ -31,11 +31,15 @@ TEST_P(SeekListening, PlayFromASeekStartsWhereAsked) {
     const std::optional<double> delay = decodedDelay(ruler);
     ASSERT_TRUE(delay) << "ffmpeg cannot decode " << ruler.path.toStdString();
 
+    // The first sound after a seek usually comes within half a second; a sanitizer build on a busy machine has
+    // taken over four for the first seek of a program stream. Waiting longer costs nothing when it comes.
+    constexpr int kLongestWaitToHearMs = 15000;
     std::vector<double> errors;
     for (double target : {30.5, 150.5, 399.5, 401.5, 612.5, 780.5, 1150.5}) {
         m_player->setPosition(std::llround(target * 1000));
         const qint64 mark = playUntil(
-            [&](qint64 from) { return heardRulerStart(recorder().samples(), from, target).has_value(); }, 4000);
+            [&](qint64 from) { return heardRulerStart(recorder().samples(), from, target).has_value(); },
+            kLongestWaitToHearMs);
         const std::optional<double> heard = heardRulerStart(recorder().samples(), mark, target);
         ASSERT_TRUE(heard) << "nothing heard after a seek to " << target << " s";
         // Where the file's own timeline puts the target (what a full decode gives there), or for a video the
