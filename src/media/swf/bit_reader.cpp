@@ -70,21 +70,17 @@ std::string_view BitReader::string(const char* what) {
 std::uint32_t BitReader::ubits(unsigned count, const char* what) {
     if (count > 32)
         fail(std::string(what) + " has more than 32 bits");
-    std::uint32_t v = 0;
-    while (count > 0) {
-        if (m_bitCount == 0) {
-            need(1, what);
-            m_bits = m_data[m_pos++];
-            m_bitCount = 8;
-        }
-        const unsigned take = count < m_bitCount ? count : m_bitCount;
-        const unsigned shift = m_bitCount - take;
-        const std::uint32_t part = (m_bits >> shift) & ((1u << take) - 1u);
-        v = take == 32 ? part : ((v << take) | part);
-        m_bitCount -= take;
-        count -= take;
+    // The unread bits of the current byte, then whole bytes after it, gathered in one word: at most 7 + 32 bits.
+    std::uint64_t gathered = m_bits & ((1u << m_bitCount) - 1u);
+    unsigned have = m_bitCount;
+    while (have < count) {
+        need(1, what);
+        gathered = (gathered << 8) | m_data[m_pos++];
+        have += 8;
     }
-    return v;
+    m_bitCount = have - count;
+    m_bits = static_cast<std::uint8_t>(gathered); // its low m_bitCount bits are the ones still unread
+    return static_cast<std::uint32_t>((gathered >> m_bitCount) & ((std::uint64_t{1} << count) - 1u));
 }
 
 std::int32_t BitReader::sbits(unsigned count, const char* what) {

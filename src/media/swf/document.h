@@ -238,8 +238,13 @@ struct Document {
 // Movies larger than this once decompressed are refused, so a few bytes of zlib cannot ask for gigabytes.
 inline constexpr std::size_t kMaxMovieBytes = 256u * 1024 * 1024;
 
+// How much of a movie parseDocument() makes ready. Structure reads and checks every tag, record, length and
+// count as Full does, but leaves the shapes' and glyphs' paths unbuilt (empty layers and glyphs): enough to
+// validate a movie, several times cheaper than making it ready to draw.
+enum class ParseDetail { Full, Structure };
+
 // Reads a whole movie file; throws FormatError saying what is wrong.
-Document parseDocument(std::string_view file);
+Document parseDocument(std::string_view file, ParseDetail detail = ParseDetail::Full);
 // Whether the bytes start like an SWF movie ("FWS", "CWS" or "ZWS").
 bool looksLikeSwf(std::string_view firstBytes);
 

@@ -232,7 +232,7 @@ bool quietTag(int code) {
 
 class TagReader {
   public:
-    TagReader(Document& doc) : m_doc(doc) {}
+    TagReader(Document& doc, ParseDetail detail) : m_doc(doc), m_buildPaths(detail == ParseDetail::Full) {}
 
     // Reads tags into `timeline` until End or the data's end. `sprite`: only control tags belong there.
     void readTimeline(BitReader& in, Timeline& timeline, int declaredFrames, bool sprite) {
@@ -470,7 +470,7 @@ class TagReader {
         std::vector<FillStyle> fills = readFillStyles(tag, version);
         std::vector<LineStyle> lines = readLineStyles(tag, version);
         const std::vector<ShapeRecord> records = readShapeRecords(tag, version);
-        define(id, buildShape(bounds, records, std::move(fills), std::move(lines)));
+        define(id, m_buildPaths ? buildShape(bounds, records, std::move(fills), std::move(lines)) : Shape{bounds, {}});
     }
 
     void readMorph(BitReader& tag, int version) {
@@ -492,8 +492,10 @@ class TagReader {
         define(id, std::move(m));
     }
 
-    static QPainterPath glyph(BitReader& in) {
+    QPainterPath glyph(BitReader& in) const {
         const std::vector<ShapeRecord> records = readShapeRecords(in, 1);
+        if (!m_buildPaths)
+            return {};
         // One fill, whichever side the font put it on.
         const Shape s = buildShape({}, records, {FillStyle{}}, {});
         QPainterPath path = s.layers.empty() || s.layers[0].fillPaths.empty() ? QPainterPath() : s.layers[0].fillPaths[0];
@@ -650,6 +652,7 @@ class TagReader {
     }
 
     Document& m_doc;
+    const bool m_buildPaths;
     std::string m_jpegTables;
     std::map<std::uint16_t, std::uint32_t> m_current;
     std::uint32_t m_redefined = 0;
@@ -658,7 +661,7 @@ class TagReader {
 
 } // namespace
 
-Document parseDocument(std::string_view file) {
+Document parseDocument(std::string_view file, ParseDetail detail) {
     Document doc;
     const std::string bytes = body(file, doc.version, doc.truncated);
     BitReader in(bytes);
@@ -667,7 +670,7 @@ Document parseDocument(std::string_view file) {
     doc.headerFrames = in.u16("the frame count");
     if (doc.stage.width() <= 0 || doc.stage.height() <= 0)
         fail("the movie's stage has no size");
-    TagReader(doc).readTimeline(in, doc.main, doc.headerFrames, false);
+    TagReader(doc, detail).readTimeline(in, doc.main, doc.headerFrames, false);
     return doc;
 }
 

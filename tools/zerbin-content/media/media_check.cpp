@@ -55,7 +55,7 @@ std::string defectOf(const std::filesystem::path& file, media::MediaKind expecte
     if (!ok) return "cannot be read";
     if (expected == media::MediaKind::Movie && ::swf::looksLikeSwf(bytes)) {
         try {
-            const ::swf::Document doc = ::swf::parseDocument(bytes);
+            const ::swf::Document doc = ::swf::parseDocument(bytes, ::swf::ParseDetail::Structure);
             if (doc.truncated) return "an SWF movie shorter than its header says (cut short)";
             return {};
         } catch (const ::swf::FormatError& error) {
