@@ -33,11 +33,13 @@ QString runFfmpeg(QStringList arguments, const QString& output) {
     if (QFileInfo::exists(output))
         return {};
     const QString temporary = temporaryName(output);
-    // The name says nothing of the format (content files are .dat), so it is given.
-    arguments << temporary;
+    // The name says nothing of the format (content files are .dat), so it is given. One encoder thread: with
+    // more, the encoders' and the muxer's output depends on the machine's core count (a 2 s video came out 46
+    // or 48 frames long).
+    arguments << "-threads" << "1" << temporary;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 QStringList{"-nostdin", "-v", "error", "-y", "-threads", "2"} + arguments);
+                 QStringList{"-nostdin", "-v", "error", "-y"} + arguments);
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
         ffmpeg.exitCode() != 0)
         return QStringLiteral("ffmpeg %1 failed: %2 %3")

@@ -38,7 +38,8 @@ QString ffmpegMovie(const QString& name, const QString& videoCodec) {
     const QString error = run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                                          "testsrc=size=160x120:rate=10", "-f", "lavfi", "-i",
                                          "sine=frequency=440:sample_rate=22050", "-t", "2", "-c:v", videoCodec,
-                                         "-c:a", "libmp3lame", "-ar", "22050", "-ac", "1", path + ".part.swf"});
+                                         "-c:a", "libmp3lame", "-ar", "22050", "-ac", "1", "-threads", "1",
+                                         path + ".part.swf"}); // one thread: the same file on any machine
     if (!error.isEmpty())
         return {};
     QFile::rename(path + ".part.swf", path);
