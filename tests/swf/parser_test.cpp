@@ -92,7 +92,24 @@ TEST(SwfParser, RefusesWhatIsNoMovie) {
         EXPECT_THROW(parse(bytes), swf::FormatError) << bytes.toHex().constData();
 }
 
-// Every prefix of a movie, and every byte of it changed, is either read or refused with FormatError.
+namespace {
+
+// What a parse of `bytes` comes to: the error, or the frames and characters read.
+std::string verdict(const QByteArray& bytes, swf::ParseDetail detail) {
+    try {
+        const swf::Document doc =
+            swf::parseDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), detail);
+        return "frames " + std::to_string(doc.frameCount()) + ", characters " + std::to_string(doc.characters.size()) +
+               ", fonts " + std::to_string(doc.fonts.size());
+    } catch (const swf::FormatError& e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
+// Every prefix of a movie, and every byte of it changed, is either read or refused with FormatError; the
+// validating parse (paths left unbuilt) comes to the same verdict every time.
 TEST(SwfParser, DamagedMoviesAreRefusedNotCrashedOn) {
     zc::swf::SwfWriter w(QSize(60, 40), 12);
     QPainterPath circle;
@@ -121,6 +138,8 @@ TEST(SwfParser, DamagedMoviesAreRefusedNotCrashedOn) {
     ASSERT_NO_THROW(parse(good));
     int refused = 0;
     for (qsizetype n = 0; n < good.size(); ++n) {
+        EXPECT_EQ(verdict(good.left(n), swf::ParseDetail::Structure), verdict(good.left(n), swf::ParseDetail::Full))
+            << "first " << n << " bytes";
         try {
             parse(good.left(n));
         } catch (const swf::FormatError&) {
@@ -132,6 +151,8 @@ TEST(SwfParser, DamagedMoviesAreRefusedNotCrashedOn) {
         for (const char v : {'\0', '\xff', '\x3f'}) {
             QByteArray bad = good;
             bad[i] = v;
+            EXPECT_EQ(verdict(bad, swf::ParseDetail::Structure), verdict(bad, swf::ParseDetail::Full))
+                << "byte " << i << " set to " << int(static_cast<unsigned char>(v));
             try {
                 const swf::Document doc = parse(bad);
                 (void)swf_test::pixelAt(doc, doc.frameCount() - 1, 10, 10); // and drawing it does not crash

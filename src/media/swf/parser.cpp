@@ -469,8 +469,13 @@ class TagReader {
         }
         std::vector<FillStyle> fills = readFillStyles(tag, version);
         std::vector<LineStyle> lines = readLineStyles(tag, version);
+        if (!m_buildPaths) {
+            skipShapeRecords(tag, version);
+            define(id, Shape{bounds, {}});
+            return;
+        }
         const std::vector<ShapeRecord> records = readShapeRecords(tag, version);
-        define(id, m_buildPaths ? buildShape(bounds, records, std::move(fills), std::move(lines)) : Shape{bounds, {}});
+        define(id, buildShape(bounds, records, std::move(fills), std::move(lines)));
     }
 
     void readMorph(BitReader& tag, int version) {
@@ -493,9 +498,11 @@ class TagReader {
     }
 
     QPainterPath glyph(BitReader& in) const {
-        const std::vector<ShapeRecord> records = readShapeRecords(in, 1);
-        if (!m_buildPaths)
+        if (!m_buildPaths) {
+            skipShapeRecords(in, 1);
             return {};
+        }
+        const std::vector<ShapeRecord> records = readShapeRecords(in, 1);
         // One fill, whichever side the font put it on.
         const Shape s = buildShape({}, records, {FillStyle{}}, {});
         QPainterPath path = s.layers.empty() || s.layers[0].fillPaths.empty() ? QPainterPath() : s.layers[0].fillPaths[0];

@@ -162,11 +162,14 @@ std::vector<LineStyle> readLineStyles(BitReader& in, int shapeVersion) {
     return lines;
 }
 
-std::vector<ShapeRecord> readShapeRecords(BitReader& in, int shapeVersion) {
+namespace {
+
+// Each record read is handed to `take` (kept or dropped).
+template <typename Take>
+void walkShapeRecords(BitReader& in, int shapeVersion, Take&& take) {
     in.align();
     unsigned fillBits = in.ubits(4, "shape records");
     unsigned lineBits = in.ubits(4, "shape records");
-    std::vector<ShapeRecord> records;
     QPointF pen;
     for (;;) {
         ShapeRecord r;
@@ -195,7 +198,7 @@ std::vector<ShapeRecord> readShapeRecords(BitReader& in, int shapeVersion) {
                 r.to = r.control + QPointF(ax, ay);
             }
             pen = r.to;
-            records.push_back(std::move(r));
+            take(std::move(r));
             continue;
         }
         const bool newStyles = in.flag("a style change");
@@ -227,10 +230,21 @@ std::vector<ShapeRecord> readShapeRecords(BitReader& in, int shapeVersion) {
             fillBits = in.ubits(4, "new styles");
             lineBits = in.ubits(4, "new styles");
         }
-        records.push_back(std::move(r));
+        take(std::move(r));
     }
     in.align();
+}
+
+} // namespace
+
+std::vector<ShapeRecord> readShapeRecords(BitReader& in, int shapeVersion) {
+    std::vector<ShapeRecord> records;
+    walkShapeRecords(in, shapeVersion, [&records](ShapeRecord&& r) { records.push_back(std::move(r)); });
     return records;
+}
+
+void skipShapeRecords(BitReader& in, int shapeVersion) {
+    walkShapeRecords(in, shapeVersion, [](ShapeRecord&&) {});
 }
 
 void readMorphStyles(BitReader& in, int morphVersion, MorphShape& morph) {

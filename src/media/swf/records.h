@@ -18,6 +18,8 @@ std::vector<FillStyle> readFillStyles(BitReader& in, int shapeVersion);
 std::vector<LineStyle> readLineStyles(BitReader& in, int shapeVersion);
 // Records up to the end record; styles for new-style records are read as the shape version says.
 std::vector<ShapeRecord> readShapeRecords(BitReader& in, int shapeVersion);
+// Reads and checks the same records without keeping them (a movie validated, not made ready to draw).
+void skipShapeRecords(BitReader& in, int shapeVersion);
 
 // morphVersion 1 or 2.
 void readMorphStyles(BitReader& in, int morphVersion, MorphShape& morph);
