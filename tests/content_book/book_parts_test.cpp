@@ -72,11 +72,11 @@ TEST(TermMarkup, MarkedLineRoundTrips) {
 TEST(ArabicWords, KashidaGoesOnlyBetweenJoinedLetters) {
     struct Case {
         std::u32string word;
-        std::vector<std::size_t> slots;
+        std::vector<std::size_t> places;
     };
     for (const Case& c : {Case{U"بسم", {2, 1}}, Case{U"بَسْمِ", {4, 2}}, Case{U"قال", {1}}, Case{U"الله", {}},
                           Case{U"فلا", {1}}, Case{U"دار", {}}})
-        EXPECT_EQ(kashidaSlots(c.word), c.slots) << text::encodeUtf8(c.word);
+        EXPECT_EQ(kashidaSlots(c.word), c.places) << text::encodeUtf8(c.word);
     EXPECT_EQ(stretch(U"بسم", 1), U"بسـم");
     EXPECT_EQ(stretch(U"بسم", 2), U"بـسـم");
     EXPECT_EQ(stretch(U"بسم", 3), U"بـسـ\u0640م");

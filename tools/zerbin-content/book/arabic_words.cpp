@@ -59,27 +59,27 @@ int letterCount(std::u32string_view word) {
 }
 
 std::vector<std::size_t> kashidaSlots(std::u32string_view word) {
-    std::vector<std::size_t> slots;
+    std::vector<std::size_t> places;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const text::LetterGroup* g = groupOf(word[i]);
         if (!g || g->joining != text::Joining::Dual || word[i] == U'\u0644') continue;
         std::size_t j = i + 1;
         while (j < word.size() && (isArabicMark(word[j]) || word[j] == kKashida)) ++j;
-        if (j < word.size() && groupOf(word[j])) slots.push_back(j);
+        if (j < word.size() && groupOf(word[j])) places.push_back(j);
     }
-    std::reverse(slots.begin(), slots.end());
-    return slots;
+    std::reverse(places.begin(), places.end());
+    return places;
 }
 
 std::u32string stretch(std::u32string_view word, int count) {
-    const std::vector<std::size_t> slots = kashidaSlots(word);
+    const std::vector<std::size_t> places = kashidaSlots(word);
     std::u32string out(word);
-    if (slots.empty() || count <= 0) return out;
+    if (places.empty() || count <= 0) return out;
     // One kashida per slot, last slot first; more than that lengthen the same joins again in that order.
-    std::vector<int> per(slots.size(), 0);
-    for (int k = 0; k < count; ++k) ++per[static_cast<std::size_t>(k) % slots.size()];
-    for (std::size_t i = 0; i < slots.size(); ++i)  // slots run from the end, so inserting keeps the others valid
-        out.insert(slots[i], static_cast<std::size_t>(per[i]), kKashida);
+    std::vector<int> per(places.size(), 0);
+    for (int k = 0; k < count; ++k) ++per[static_cast<std::size_t>(k) % places.size()];
+    for (std::size_t i = 0; i < places.size(); ++i)  // places run from the end, so inserting keeps the others valid
+        out.insert(places[i], static_cast<std::size_t>(per[i]), kKashida);
     return out;
 }
 

@@ -53,14 +53,14 @@ void LineBreaker::justify(LaidLine& line, std::size_t firstIndex) const {
     // a line.
     std::vector<std::size_t> order(line.words.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::vector<std::size_t> slots(line.words.size());
-    for (std::size_t i = 0; i < line.words.size(); ++i) slots[i] = kashidaSlots(line.words[i].text).size();
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return slots[a] > slots[b]; });
+    std::vector<std::size_t> places(line.words.size());
+    for (std::size_t i = 0; i < line.words.size(); ++i) places[i] = kashidaSlots(line.words[i].text).size();
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return places[a] > places[b]; });
     std::vector<std::u32string> plain(line.words.size());
     for (std::size_t i = 0; i < line.words.size(); ++i) plain[i] = line.words[i].text;
     for (int round = 1; round <= m_style.maxKashidasPerWord; ++round) {
         for (std::size_t i : order) {
-            if (slots[i] == 0) continue;
+            if (places[i] == 0) continue;
             const LaidWord before = line.words[i];
             line.words[i] = makeWord(stretch(plain[i], round), before.tag, firstIndex + i);
             const int w = width(line);
