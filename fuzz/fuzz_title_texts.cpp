@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(at != texts.end(), "a body that is not a run of the file's lines");
     }
 
-    const auto width = [unit](const QByteArray& s) { return static_cast<int>(s.size()) * unit; };
+    const auto width = [unit](std::string_view s) { return static_cast<double>(s.size() * static_cast<std::size_t>(unit)); };
     const std::vector<QByteArray> rows = readers::wrapGreedy(texts, maxWidth, width);
     std::size_t in = 0, out = 0;
     for (QByteArray p : texts) {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QByteArray& r : rows) {
         out += letters(r);
-        fuzz::check(width(r) <= maxWidth || r.size() == 1, "a row wider than the pane");
+        fuzz::check(width(std::string_view(r.constData(), static_cast<std::size_t>(r.size()))) <= maxWidth || r.size() == 1, "a row wider than the pane");
     }
     fuzz::check(in == out, "characters lost or added by the wrap");
     return 0;

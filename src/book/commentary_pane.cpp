@@ -1,10 +1,10 @@
 #include "book/commentary_pane.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "book/book_index.h"
-#include "readers/english_wrap.h"
+#include "readers/english_advance.h"
 #include "book/layout/zerbin_form_layout.h"
 #include "content/app_dir.h"
 #include "content/line_file.h"
@@ -101,7 +101,8 @@ void CommentaryPane::BexolLblClick(int t) {
         lines = blank;
     } else if (t == kEnglish) {
         setGlyphFont(false);
-        lines = toBytes(readers::wrapEnglish(content::readLines(file), L::EngRichEdit.width(), std::ref(m_englishWidth)));
+        const QFontMetricsF metrics(ui::titleFont(ui::kTahoma, 16));
+        lines = toBytes(readers::wrapEnglish(content::readLines(file), L::EngRichEdit.width(), readers::latin1Advance(metrics)));
     } else {
         setGlyphFont(true);
         const auto indexFile = content::dataPath(m_appDir, kIndexFiles[static_cast<std::size_t>(t - 1)]);

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "book/english_measure.h"
 #include "readers/paged_line_view.h"
 #include "ui/image_control.h"
 
@@ -51,7 +50,6 @@ private:
     std::unique_ptr<readers::PagedLineView> m_view;
     std::array<ui::ImageControl*, 4> m_labels{};
     std::array<ui::ImageControl*, 4> m_marks{};
-    EnglishMeasure m_englishWidth;  // keeps the widths of the words it has measured
 };
 
 }  // namespace book

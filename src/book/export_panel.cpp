@@ -6,7 +6,7 @@
 #include "app/options_form.h"
 #include "book/book_index.h"
 #include "book/book_print.h"
-#include "readers/english_wrap.h"
+#include "readers/english_advance.h"
 #include "book/layout/zerbin_form_layout.h"
 #include "book/layout/zerbin_search_panels_layout.h"
 #include "book/zerbin_form.h"
@@ -188,10 +188,8 @@ void ExportPanel::printNow() {
     src.read = [this](content::BookFile k, int d) { return readPart(k, d); };
     src.titles = m_form.titleLines();
     src.englishLines = [](const std::vector<std::string>& paragraphs) {
-        const QFontMetrics fm(ui::titleFont(ui::kTahoma, 16));
-        return readers::wrapEnglish(paragraphs, L::EngRichEdit.width(), [&fm](std::string_view s) {
-            return fm.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
-        });
+        return readers::wrapEnglish(paragraphs, L::EngRichEdit.width(),
+                                    readers::latin1Advance(QFontMetricsF(ui::titleFont(ui::kTahoma, 16))));
     };
     const auto layout = bookPrintLayout(chosenSupplications(), m_checks, src, page.width(), page.height());
     const QString error = readers::printPages(layout.pages(), printer);

@@ -13,8 +13,12 @@ namespace {
 
 // Files up to this size are walked frame by frame when they have no seek table.
 constexpr qint64 kWalkLimit = 64 * 1024 * 1024;
-// How much of a program stream's start and end is searched for presentation times.
+// How much of a program stream's start and end is searched for presentation times at a time, and how far back
+// from its end at most (damaged bytes or padding may follow its last packet).
 constexpr qint64 kPtsWindow = 512 * 1024;
+constexpr qint64 kPtsSearch = 8 * kPtsWindow;
+// The bytes a PES header needs: windows overlap by that much, so no header is cut between two.
+constexpr qint64 kPesHeader = 32;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -222,14 +226,21 @@ void scanPes(const Bytes& bytes, PesTimes& times) {
     }
 }
 
+bool isProgramStream(QFile& file) {
+    const Bytes head = readAt(file, 0, 4);
+    return head.size() == 4 && be32(head.data()) == 0x000001ba;
+}
+
+// The length of a program stream; nullopt when no presentation times are found near its start and end.
 std::optional<MpegInfo> probeProgramStream(QFile& file) {
-    const Bytes head = readAt(file, 0, std::min(kPtsWindow, file.size()));
-    if (head.size() < 4 || be32(head.data()) != 0x000001ba)
-        return std::nullopt;
     PesTimes times;
-    scanPes(head, times);
+    scanPes(readAt(file, 0, std::min(kPtsWindow, file.size())), times);
+    // The end's times: the last window back from the end that holds any.
     PesTimes end;
-    scanPes(readAt(file, std::max<qint64>(0, file.size() - kPtsWindow), kPtsWindow), end);
+    for (qint64 to = file.size(); to > 0 && end.last < 0 && file.size() - to < kPtsSearch; to -= kPtsWindow) {
+        const qint64 from = std::max<qint64>(0, to - kPtsWindow);
+        scanPes(readAt(file, from, std::min(to + kPesHeader, file.size()) - from), end);
+    }
     if (times.first < 0 || end.last < 0)
         return std::nullopt;
     // The stream that ends last plays one more frame after its last time stamp.
@@ -251,8 +262,9 @@ std::optional<MpegInfo> probeMpeg(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (auto info = probeProgramStream(file))
-        return info;
+    // A program stream holds MPEG audio packets too, but it is never read as sound alone.
+    if (isProgramStream(file))
+        return probeProgramStream(file);
     return probeAudio(file);
 }
 

@@ -8,8 +8,11 @@
 //     names (the decoder trims them); with a VBRI header: its frame count;
 //   MPEG audio without a seek table: every frame header counted (a variable-rate file has no other exact
 //     length), or for a file too large to walk, the size at the first frame's rate;
-//   program streams: the last presentation time less the first, plus one frame of the stream that ends last.
-// Reads at most a few megabytes; a file of another kind gives nullopt.
+//   program streams: the last presentation time less the first, plus one frame of the stream that ends last
+//     (the last times searched back from the end past damaged bytes, a few megabytes at most); a program
+//     stream is never taken for sound, whose packets it carries.
+// Reads at most a few megabytes, but for sound without a seek table (every frame header); a file of another
+// kind, or a program stream without times near its ends, gives nullopt.
 
 #include <QString>
 

@@ -1,21 +1,42 @@
 #include "readers/english_wrap.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace readers {
 
+int pixelWidth(double advance) { return static_cast<int>(std::floor(advance + 0.5)); }
+
 namespace {
 
-// Widths of the words of a wrap, each measured once (the words of a text repeat).
-class WordWidths {
+// Words longer than this are looked at character by character before they are shaped whole: no word of a text
+// is that long, and shaping a damaged file's endless words whole would cost the file's length for nothing.
+constexpr std::size_t kLongWord = 256;
+
+// The advances a wrap needs, each text measured once: the words (they repeat through a text) and, for words
+// too wide for a row, the single characters.
+class Advances {
 public:
-    explicit WordWidths(const std::function<int(std::string_view)>& width) : m_width(width) {}
-    int operator()(std::string_view word) {
-        const auto it = m_known.find(word);
-        if (it != m_known.end()) return it->second;
-        const int w = m_width(word);
-        m_known.emplace(std::string(word), w);
-        return w;
+    explicit Advances(const TextAdvance& advance) : m_advance(advance), m_space(advance(" ")) {}
+    double space() const { return m_space; }
+    double word(std::string_view w) {
+        const auto it = m_words.find(w);
+        if (it != m_words.end()) return it->second;
+        const double a = m_advance(w);
+        m_words.emplace(std::string(w), a);
+        return a;
+    }
+    double character(char c) {
+        std::optional<double>& a = m_chars[static_cast<unsigned char>(c)];
+        if (!a) a = m_advance(std::string_view(&c, 1));
+        return *a;
+    }
+    double characters(std::string_view s) {
+        double sum = 0;
+        for (char c : s) sum += character(c);
+        return sum;
     }
 
 private:
@@ -23,86 +44,102 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    const std::function<int(std::string_view)>& m_width;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_known;
+    const TextAdvance& m_advance;
+    const double m_space;
+    std::unordered_map<std::string, double, Hash, std::equal_to<>> m_words;
+    std::array<std::optional<double>, 256> m_chars;
 };
 
-void wrapParagraph(std::string_view p, int maxWidth, const std::function<int(std::string_view)>& width,
-                   WordWidths& words, std::vector<std::string>& out) {
-    std::string line;
-    // The line's width: measured whole, or that plus the words added since, each measured alone (`added`
-    // pieces, each off by under a pixel of rounding). A word is taken or left on that sum when it clears the
-    // row by more than the pieces could be off; only near the row's end is the whole line measured, so each
-    // row costs about its own length (measuring the line again for every word cost the row's length per word).
-    int lineWidth = 0, added = 0;
-    const int space = width(" ");
-    std::size_t i = 0;
-    auto flush = [&] {
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out.push_back(line);
-        line.clear();
-        lineWidth = 0, added = 0;
-    };
-    while (i < p.size()) {
-        const std::size_t space_at = p.find(' ', i);
-        const std::size_t end = space_at == std::string_view::npos ? p.size() : space_at;
-        std::string_view word = p.substr(i, end - i);
-        if (word.empty() && !line.empty()) {  // a run of spaces breaks once
-            i = end + 1;
-            continue;
-        }
-        const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        bool fits;
-        int candidateWidth = 0;
-        if (line.empty()) {
-            candidateWidth = words(word);
-            fits = candidateWidth <= maxWidth;
-        } else {
-            const int estimate = lineWidth + space + words(word);
-            const int slack = added + 2;
-            if (estimate + slack <= maxWidth) {
-                fits = true, candidateWidth = estimate, ++added;
-            } else if (estimate - slack > maxWidth) {
-                fits = false;
-            } else {
-                candidateWidth = width(candidate);
-                fits = candidateWidth <= maxWidth;
-                if (fits) added = 0;
+class ParagraphWrap {
+public:
+    ParagraphWrap(int maxWidth, Advances& advances, std::vector<std::string>& out)
+        : m_maxWidth(maxWidth), m_advances(advances), m_out(out) {}
+
+    void run(std::string_view p) {
+        std::size_t i = 0;
+        while (i < p.size()) {
+            const std::size_t spaceAt = p.find(' ', i);
+            const std::size_t end = spaceAt == std::string_view::npos ? p.size() : spaceAt;
+            const std::string_view word = p.substr(i, end - i);
+            i = end == p.size() ? end : end + 1;
+            if (word.empty()) continue;  // a run of spaces breaks once; spaces before the first word go
+            if (!m_line.empty()) {
+                const double candidate = m_lineAdvance + m_advances.space() + m_advances.word(word);
+                if (pixelWidth(candidate) <= m_maxWidth) {
+                    m_line += ' ';
+                    m_line += word;
+                    m_lineAdvance = candidate;
+                    continue;
+                }
+                flush();
             }
+            startLine(word);
         }
-        if (fits) {
-            line = candidate;
-            lineWidth = candidateWidth;
-        } else {
-            if (!line.empty()) flush();
-            // A word that does not fit a line of its own is cut where the line is full. Only prefixes up to one
-            // character past the row are measured: a damaged file's endless word must not cost its length squared.
-            while (!word.empty()) {
-                std::size_t n = 1;
-                while (n < word.size() && width(word.substr(0, n + 1)) <= maxWidth) ++n;
-                if (n == word.size() && (n > 1 || width(word) <= maxWidth)) break;
-                out.emplace_back(word.substr(0, n));
-                word.remove_prefix(n);
-            }
-            line = std::string(word);
-            lineWidth = line.empty() ? 0 : words(line);
-            added = 0;
-        }
-        i = end == p.size() ? end : end + 1;
+        flush();
     }
-    flush();
-}
+
+private:
+    bool fitsAlone(std::string_view word) {
+        // Kerning never takes half a word's width away, so a long word whose characters add up to more than
+        // twice the row cannot fit it.
+        if (word.size() > kLongWord && pixelWidth(m_advances.characters(word)) > 2 * m_maxWidth) return false;
+        return pixelWidth(m_advances.word(word)) <= m_maxWidth;
+    }
+
+    // The word begins a row; one too wide for a row of its own is cut where the row is full (at least one
+    // character a row), and what is left of it begins the row after.
+    void startLine(std::string_view word) {
+        if (fitsAlone(word)) {
+            m_line = word;
+            m_lineAdvance = m_advances.word(word);
+            return;
+        }
+        bool first = true;
+        while (!word.empty()) {
+            double sum = 0;
+            std::size_t n = 0;
+            while (n < word.size()) {
+                const double next = sum + m_advances.character(word[n]);
+                if (n > 0 && pixelWidth(next) > m_maxWidth) break;
+                sum = next;
+                ++n;
+            }
+            // The whole word, measured whole, did not fit: its first row leaves at least its last character.
+            if (first && n == word.size() && n > 1) sum -= m_advances.character(word[--n]);
+            first = false;
+            if (n == word.size() && pixelWidth(sum) <= m_maxWidth) {
+                m_line = word;
+                m_lineAdvance = sum;
+                return;
+            }
+            m_out.emplace_back(word.substr(0, n));
+            word.remove_prefix(n);
+        }
+    }
+
+    void flush() {
+        m_out.push_back(std::move(m_line));
+        m_line.clear();
+        m_lineAdvance = 0;
+    }
+
+    const int m_maxWidth;
+    Advances& m_advances;
+    std::vector<std::string>& m_out;
+    std::string m_line;
+    double m_lineAdvance = 0;
+};
 
 }  // namespace
 
 std::vector<std::string> wrapEnglish(const std::vector<std::string>& paragraphs, int maxWidth,
-                                     const std::function<int(std::string_view)>& width) {
+                                     const TextAdvance& advance) {
     std::vector<std::string> out;
-    WordWidths words(width);
+    Advances advances(advance);
     for (const std::string& p : paragraphs) {
         std::string_view s = p;
         while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.remove_suffix(1);
-        wrapParagraph(s, maxWidth, width, words, out);
+        ParagraphWrap(maxWidth, advances, out).run(s);
     }
     return out;
 }

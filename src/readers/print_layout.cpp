@@ -23,6 +23,8 @@ QFont fontOf(const PrintFont& f) {
     QFont font(f.family);
     font.setPointSize(f.points);
     font.setKerning(false);
+    // As on the screen: glyph text takes no glyph from another font (ui/glyph_text.h).
+    if (ui::isGlyphFamily(f.family)) font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -44,14 +44,11 @@ int nextSaying(int index) { return index >= kSayings ? 1 : index + 1; }
 int previousSaying(int index) { return index <= 1 ? kSayings : index - 1; }
 
 std::vector<QByteArray> wrapGreedy(const std::vector<QByteArray>& paragraphs, int maxWidth,
-                                   const std::function<int(const QByteArray&)>& width) {
+                                   const TextAdvance& advance) {
     std::vector<std::string> lines;
     for (const QByteArray& p : paragraphs) lines.emplace_back(p.constData(), static_cast<std::size_t>(p.size()));
-    const auto measure = [&width](std::string_view s) {
-        return width(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
-    };
     std::vector<QByteArray> out;
-    for (const std::string& line : wrapEnglish(lines, maxWidth, measure))
+    for (const std::string& line : wrapEnglish(lines, maxWidth, advance))
         out.emplace_back(line.data(), static_cast<qsizetype>(line.size()));
     return out;
 }

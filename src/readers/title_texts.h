@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "readers/english_wrap.h"
+
 namespace readers {
 
 // The header line text of title k (1-based): "- k $".
@@ -29,6 +31,6 @@ int previousSaying(int index);
 
 // wrapEnglish (readers/english_wrap.h) for 8-bit text held in QByteArrays.
 std::vector<QByteArray> wrapGreedy(const std::vector<QByteArray>& paragraphs, int maxWidth,
-                                   const std::function<int(const QByteArray&)>& width);
+                                   const TextAdvance& advance);
 
 }  // namespace readers

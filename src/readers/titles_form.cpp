@@ -1,10 +1,11 @@
 #include "readers/titles_form.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include "content/app_dir.h"
 #include "content/content_error.h"
 #include "content/line_file.h"
+#include "readers/english_advance.h"
 #include "readers/layout/titles_form_layout.h"
 #include "readers/title_save_text.h"
 #include "readers/title_texts.h"
@@ -168,9 +169,7 @@ std::vector<QByteArray> TTitlesForm::englishPage() const {
     }
     QFont font(ui::kTahoma);
     font.setPixelSize(16);
-    const QFontMetrics metrics(font);
-    return wrapGreedy(paragraphs, kEnglishWidth,
-                      [&metrics](const QByteArray& s) { return metrics.horizontalAdvance(QString::fromLatin1(s)); });
+    return wrapGreedy(paragraphs, kEnglishWidth, latin1Advance(QFontMetricsF(font)));
 }
 
 void TTitlesForm::englishRows() {

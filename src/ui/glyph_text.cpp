@@ -19,19 +19,30 @@ QByteArray glyphBytes(const QString& s) {
 }
 
 QString unicodeText(const QByteArray& caption, const QString& family) {
-    if (family != kTahomaGlyphs && family != kOthmaniGlyphs) return QString::fromLatin1(caption).trimmed();
+    if (!isGlyphFamily(family)) return QString::fromLatin1(caption).trimmed();
     const auto font = family == kOthmaniGlyphs ? text::GlyphFont::Othmani : text::GlyphFont::Tahoma;
     const std::u32string u = text::glyphsToUnicode(std::string_view(caption.constData(), std::size_t(caption.size())), font);
     // Composed form, in the canonical order of marks (a vowel before the shadda), as other programs expect.
     return QString::fromUcs4(u.data(), qsizetype(u.size())).normalized(QString::NormalizationForm_C).trimmed();
 }
 
+bool isGlyphFamily(const QString& family) { return family == kTahomaGlyphs || family == kOthmaniGlyphs; }
+
+void setTitleFamily(QFont& font, const QString& family) {
+    font.setFamily(family);
+    // Glyph text is drawn from the glyph font alone: no other font has the title's glyphs at those code points,
+    // and searching the system's fonts for each one a glyph font lacks (all of them when its file is missing)
+    // made every paint of a page of glyph text cost tens of milliseconds.
+    font.setStyleStrategy(isGlyphFamily(family) ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
+                                                : QFont::PreferAntialias);
+}
+
 QFont titleFont(const QString& family, int pixelSize, bool bold) {
-    QFont f(family);
+    QFont f;
+    setTitleFamily(f, family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setKerning(false);
-    f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 

@@ -20,7 +20,11 @@ QByteArray glyphBytes(const QString& s);
 // trimmed.
 QString unicodeText(const QByteArray& caption, const QString& family);
 
-// A font of the title at a pixel size, with no hinting or kerning surprises between measuring and drawing.
+bool isGlyphFamily(const QString& family);
+// A font of the title at a pixel size, with no hinting or kerning surprises between measuring and drawing;
+// glyph text takes no glyph from any other font.
 QFont titleFont(const QString& family, int pixelSize, bool bold = false);
+// Changes a title font's family, with what goes with the family (as titleFont makes it).
+void setTitleFamily(QFont& font, const QString& family);
 
 }  // namespace ui

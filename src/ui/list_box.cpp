@@ -14,7 +14,7 @@ namespace ui {
 ListBox::ListBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& family, int pixelSize,
                  int rowHeight)
     : Control(parent, name, geometry), m_font(titleFont(family, pixelSize)), m_rowHeight(rowHeight) {
-    m_glyph = family == kTahomaGlyphs || family == kOthmaniGlyphs;
+    m_glyph = isGlyphFamily(family);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -8,7 +8,7 @@ namespace ui {
 
 TextLabel::TextLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& family, int pixelSize)
     : Control(parent, name, geometry), m_font(titleFont(family, pixelSize)) {
-    m_glyph = family == kTahomaGlyphs || family == kOthmaniGlyphs;
+    m_glyph = isGlyphFamily(family);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
@@ -39,8 +39,8 @@ void TextLabel::setBackground(const QColor& c) {
     update();
 }
 void TextLabel::setFontFamily(const QString& family) {
-    m_font.setFamily(family);
-    m_glyph = family == kTahomaGlyphs || family == kOthmaniGlyphs;
+    setTitleFamily(m_font, family);
+    m_glyph = isGlyphFamily(family);
     update();
 }
 void TextLabel::setPixelSize(int px) {

@@ -48,4 +48,23 @@ TEST(MpegProbe, SkipsAnId3TagAndRefusesOtherFiles) {
     EXPECT_FALSE(probeMpeg(mediaFiles().missing));
 }
 
+// A program stream followed by damaged bytes (a copy cut or padded by something else): its length is still read
+// from its packets' times, searched back past the damage, and it stays a video; the sound packets it carries do
+// not make it a sound file of another length.
+TEST(MpegProbe, ReadsAProgramStreamWithDamagedBytesAfterItsEnd) {
+    ASSERT_TRUE(mediaFiles().error.isEmpty()) << mediaFiles().error.toStdString();
+    QFile video(mediaFiles().video);
+    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    QFile damaged(dir.filePath("damaged.dat"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(video.readAll() + QByteArray(1536 * 1024, 'U'));
+    damaged.close();
+    const auto probed = probeMpeg(damaged.fileName());
+    ASSERT_TRUE(probed);
+    EXPECT_TRUE(probed->hasVideo);
+    EXPECT_NEAR(probed->seconds, 2.0, 0.03);
+    EXPECT_DOUBLE_EQ(probed->fps, 24.0);
+}
+
 } // namespace

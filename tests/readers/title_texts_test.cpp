@@ -69,7 +69,7 @@ class WrapGreedy : public ::testing::TestWithParam<WrapCase> {};
 // Every character is 1 pixel wide, so the widths are easy to read off.
 TEST_P(WrapGreedy, BreaksAtSpacesWithinTheWidth) {
     const WrapCase& c = GetParam();
-    EXPECT_EQ(wrapGreedy(c.paragraphs, c.width, [](const QByteArray& s) { return static_cast<int>(s.size()); }), c.lines);
+    EXPECT_EQ(wrapGreedy(c.paragraphs, c.width, [](std::string_view s) { return static_cast<double>(s.size()); }), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

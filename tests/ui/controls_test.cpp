@@ -1,4 +1,4 @@
-// The toolkit's own rules: balloon direction, panel dragging kept inside, gauge and list bounds.
+// The toolkit's own rules: balloon direction, panel dragging kept inside, gauge and list bounds, title fonts.
 #include <gtest/gtest.h>
 
 #include "ui/after_first_paint.h"
@@ -8,6 +8,7 @@
 #include "ui/list_box.h"
 #include "ui/panel.h"
 #include "ui/shape.h"
+#include "ui/text_label.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,23 @@
 
 namespace ui {
 namespace {
+
+// Glyph text is drawn from its glyph font alone, whichever family a label had before: with the font missing,
+// looking through the system's fonts for each glyph cost every paint tens of milliseconds. Latin text keeps
+// the system's fallback fonts. A label measures and draws with the font titleFont makes for its family.
+TEST(TitleFonts, GlyphTextTakesNoGlyphFromAnotherFont) {
+    const auto merges = [](const QFont& f) { return !(f.styleStrategy() & QFont::NoFontMerging); };
+    EXPECT_FALSE(merges(titleFont(kTahomaGlyphs, 16)));
+    EXPECT_FALSE(merges(titleFont(kOthmaniGlyphs, 32)));
+    EXPECT_TRUE(merges(titleFont(kTahoma, 16)));
+    QWidget screen;
+    TextLabel label(&screen, "MatnLbl1", QRect(0, 0, 100, 20), kTahomaGlyphs, 16);
+    for (const char* family : {kTahoma, kTahomaGlyphs, kOthmaniGlyphs, kTahoma}) {
+        label.setFontFamily(family);
+        EXPECT_EQ(label.font().styleStrategy(), titleFont(family, 16).styleStrategy()) << family;
+        EXPECT_EQ(label.font().family(), titleFont(family, 16).family()) << family;
+    }
+}
 
 TEST(HintWindow, DirectionFollowsTheLeftHalfRuleForGlossaryTerms) {
     struct Case {
