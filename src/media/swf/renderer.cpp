@@ -70,17 +70,162 @@ QTransform Renderer::fit(const QSizeF& size) const {
     return QTransform(s, 0, 0, s, dx, dy);
 }
 
-void Renderer::render(QImage& target, const TimelineState& main) {
-    QColor background = color(m_doc.background);
-    background.setAlpha(255); // the stage is opaque whatever the file says
-    target.fill(background);
-    QPainter p(&target);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+QRegion Renderer::render(QImage& target, const TimelineState& main) {
     const QSizeF device(target.width(), target.height());
     const QTransform view = fit(device);
     m_viewScale = view.m11() * 20;
-    draw(p, main, view, ColorTransform{});
+    const QRect whole = target.rect();
+    m_nextCount = 0;
+    Walk walk;
+    collect(main, view, ColorTransform{}, walk, false);
+    QRegion damage;
+    const bool partial = m_targetKey != 0 && target.cacheKey() == m_targetKey && whole == m_targetRect;
+    if (partial) {
+        addDamage(m_shown, m_shownCount, m_next, m_nextCount, damage);
+        damage &= whole;
+    } else {
+        damage = whole;
+    }
+    std::swap(m_shown, m_next);
+    m_shownCount = m_nextCount;
+    if (damage.isEmpty())
+        return damage;
+    QColor background = color(m_doc.background);
+    background.setAlpha(255); // the stage is opaque whatever the file says
+    {
+        QPainter p(&target);
+        if (partial) {
+            p.setClipRegion(damage);
+            for (const QRect& r : damage)
+                p.fillRect(r, background);
+            m_damage = &damage;
+        } else {
+            p.fillRect(whole, background);
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        draw(p, main, view, ColorTransform{});
+        m_damage = nullptr;
+    }
+    m_targetKey = target.cacheKey();
+    m_targetRect = whole;
+    return damage;
+}
+
+void Renderer::collect(const TimelineState& timeline, const QTransform& m, const ColorTransform& cx, Walk& walk,
+                       bool maskPart) {
+    const std::size_t level = walk.length;
+    if (level >= DrawItem::kMaxPath)
+        return;
+    const std::size_t masksAtEntry = walk.clipEnds.size();
+    for (const auto& [depth, obj] : timeline.displayList()) {
+        while (walk.clipEnds.size() > masksAtEntry && depth > walk.clipEnds.back()) {
+            walk.clipEnds.pop_back();
+            walk.masks.resize(walk.masks.size() - 2);
+        }
+        walk.path[level] = depth;
+        walk.length = level + 1;
+        const QTransform om = obj.matrix * m;
+        const ColorTransform ocx = cx.after(obj.cxform);
+        const bool mask = obj.clipDepth && !maskPart;
+        if (obj.sprite)
+            collect(*obj.sprite, om, ocx, walk, maskPart || mask);
+        else
+            addItem(obj, om, ocx, walk, maskPart || mask);
+        walk.length = level + 1;
+        if (mask) {
+            walk.masks.push_back(static_cast<std::uint16_t>(level));
+            walk.masks.push_back(depth);
+            walk.clipEnds.push_back(obj.clipDepth);
+        }
+    }
+    walk.clipEnds.resize(masksAtEntry);
+    walk.masks.resize(masksAtEntry * 2);
+    walk.length = level;
+}
+
+void Renderer::addItem(const Placed& obj, const QTransform& m, const ColorTransform& cx, const Walk& walk,
+                       bool maskPart) {
+    if (m_nextCount == m_next.size())
+        m_next.emplace_back();
+    DrawItem& item = m_next[m_nextCount++];
+    item.path = walk.path;
+    item.pathLength = walk.length;
+    item.character = obj.character;
+    item.matrix = m;
+    item.cxform = cx;
+    item.ratio = obj.ratio;
+    item.maskPart = maskPart;
+    item.masks.assign(walk.masks.begin(), walk.masks.end());
+    item.bounds = bounds(obj, m);
+}
+
+QRectF Renderer::shapeBounds(const Shape& shape, const QTransform& m) const {
+    const double scale = scaleOf(m);
+    // How far a length may stretch under m (at least its largest singular value).
+    const double stretch = std::sqrt(m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22());
+    QRectF r;
+    for (const ShapeLayer& layer : shape.layers) {
+        for (const QPainterPath& path : layer.fillPaths)
+            if (!path.isEmpty())
+                r |= deviceBounds(path, m);
+        for (std::size_t i = 0; i < layer.linePaths.size() && i < layer.lines.size(); ++i) {
+            const QPainterPath& path = layer.linePaths[i];
+            if (path.isEmpty())
+                continue;
+            const LineStyle& l = layer.lines[i];
+            // Half the width, times what a mitre or a square cap may reach beyond it.
+            const double reach = (l.join == 2 ? std::max(l.miter, 1.5) : 1.5) / 2;
+            const double device = l.noScale ? l.width / 20.0 * m_viewScale : l.width * scale;
+            const double w = l.noScale || device < 1 ? std::max(1.0, device) * reach : l.width * stretch * reach;
+            r |= deviceBounds(path, m).adjusted(-w, -w, w, w);
+        }
+    }
+    return r;
+}
+
+QRectF Renderer::deviceBounds(const QPainterPath& path, const QTransform& m) {
+    if (m.type() <= QTransform::TxScale)
+        return m.mapRect(path.controlPointRect());
+    // Turned: the corners of the outline's box would reach past it; its points do not.
+    double x0 = qInf(), y0 = qInf(), x1 = -qInf(), y1 = -qInf();
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p = m.map(QPointF(e.x, e.y));
+        x0 = std::min(x0, p.x());
+        y0 = std::min(y0, p.y());
+        x1 = std::max(x1, p.x());
+        y1 = std::max(y1, p.y());
+    }
+    return x0 <= x1 ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
+}
+
+QRect Renderer::bounds(const Placed& obj, const QTransform& m) {
+    const Character* c = m_doc.character(obj.character);
+    if (!c)
+        return {};
+    QRectF r;
+    if (const auto* shape = std::get_if<Shape>(c)) {
+        r = shapeBounds(*shape, m);
+    } else if (const auto* mo = std::get_if<MorphShape>(c)) {
+        r = shapeBounds(morph(obj.character, *mo, obj.ratio), m);
+    } else if (const auto* text = std::get_if<Text>(c)) {
+        for (const Text::Run& run : text->runs)
+            r |= deviceBounds(run.path, m);
+    } else if (const auto* video = std::get_if<std::shared_ptr<VideoStream>>(c)) {
+        r = (QTransform::fromScale(20, 20) * m).mapRect(QRectF(0, 0, (*video)->width, (*video)->height));
+    } else if (const auto* bitmap = std::get_if<std::shared_ptr<Bitmap>>(c)) {
+        r = (QTransform::fromScale(20, 20) * m).mapRect(QRectF(QPointF(0, 0), QSizeF(image(**bitmap).size())));
+    }
+    if (r.isNull())
+        return {};
+    // Antialiasing and smooth scaling touch the pixel beyond an edge.
+    r.adjust(-2, -2, 2, 2);
+    // Far outside any image: kept within what an int holds (a broken matrix: everywhere).
+    constexpr double kFar = 1 << 24;
+    if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.right()) || !std::isfinite(r.bottom()))
+        return QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar).toAlignedRect();
+    return (r & QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar)).toAlignedRect();
 }
 
 void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform& m, const ColorTransform& cx) {
@@ -100,6 +245,9 @@ void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform
             clips.push_back(obj.clipDepth);
             continue;
         }
+        // Drawing part of a frame: what lies wholly outside it is left out.
+        if (m_damage && !obj.sprite && !m_damage->intersects(bounds(obj, om)))
+            continue;
         drawPlaced(p, obj, om, cx.after(obj.cxform));
     }
     while (!clips.empty()) {
