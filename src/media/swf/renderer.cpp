@@ -1,5 +1,6 @@
 #include "media/swf/renderer.h"
 
+#include "media/swf/gradient_fill.h"
 #include "media/swf/shape_builder.h"
 
 #include <QLinearGradient>
@@ -104,7 +105,9 @@ QRegion Renderer::render(QImage& target, const TimelineState& main) {
         }
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_target = &target;
         draw(p, main, view, ColorTransform{});
+        m_target = nullptr;
         m_damage = nullptr;
     }
     m_targetKey = target.cacheKey();
@@ -233,6 +236,7 @@ void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform
     for (const auto& [depth, obj] : timeline.displayList()) {
         while (!clips.empty() && depth > clips.back()) {
             clips.pop_back();
+            --m_masksInForce;
             p.restore();
         }
         const QTransform om = obj.matrix * m;
@@ -243,6 +247,7 @@ void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform
             p.setTransform(QTransform());
             p.setClipPath(mask, Qt::IntersectClip);
             clips.push_back(obj.clipDepth);
+            ++m_masksInForce;
             continue;
         }
         // Drawing part of a frame: what lies wholly outside it is left out.
@@ -252,6 +257,7 @@ void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform
     }
     while (!clips.empty()) {
         clips.pop_back();
+        --m_masksInForce;
         p.restore();
     }
 }
@@ -397,6 +403,10 @@ void Renderer::fillPath(QPainter& p, const QPainterPath& path, const FillStyle& 
             return;
         }
     }
+    // A gradient outside any mask goes straight into the pixels (gradient_fill.h says why).
+    if (m_target && m_masksInForce == 0 &&
+        fillGradient(*m_target, m_damage ? *m_damage : QRegion(m_target->rect()), path, m, fill, cx, m_scratch))
+        return;
     p.setBrush(brush(fill, cx));
     p.drawPath(path);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);

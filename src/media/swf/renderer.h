@@ -9,7 +9,8 @@
 // A frame is drawn again only where it differs from the one before (frame_damage.h): when the target is the
 // image this renderer drew last and nothing else has changed it since (its QImage::cacheKey is the one the
 // renderer left), the background is filled and the objects drawn inside those pixels alone, clipped to them;
-// any other image is drawn whole. Either way its pixels are those of a whole drawing.
+// any other image is drawn whole. Either way its pixels are those of a whole drawing. Linear and radial
+// gradients outside masks are filled by gradient_fill.h, the rest with QPainter.
 
 #include "media/swf/document.h"
 #include "media/swf/frame_damage.h"
@@ -77,6 +78,9 @@ class Renderer {
     qint64 m_targetKey = 0; // the cacheKey of the image drawn last, 0 when none
     QRect m_targetRect;
     const QRegion* m_damage = nullptr; // while drawing part of a frame: the pixels drawn
+    QImage* m_target = nullptr;        // while drawing: the picture
+    int m_masksInForce = 0;            // while drawing: masks clipping what is drawn
+    QImage m_scratch;                  // a gradient fill's coverage
 };
 
 } // namespace swf

@@ -1,0 +1,135 @@
+#include "media/swf/gradient_fill.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace swf {
+
+namespace {
+
+constexpr int kTable = 1024;
+
+// x × a / 255 on the four channels at once, rounded as QPainter rounds.
+inline QRgb byteMul(QRgb x, unsigned a) {
+    std::uint32_t t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080);
+    u &= 0xff00ff00;
+    return t | u;
+}
+
+// The stops (colour transform applied) as 1024 premultiplied colours, interpolated between the stops.
+void colourTable(const Gradient& g, const ColorTransform& cx, std::array<QRgb, kTable>& table) {
+    std::vector<std::pair<double, Rgba>> stops;
+    for (const auto& [at, c] : g.stops)
+        stops.emplace_back(std::clamp(at, 0.0, 1.0), cx.apply(c));
+    if (stops.empty())
+        stops.emplace_back(0.0, Rgba{0, 0, 0, 0});
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto premultiplied = [](const Rgba& c) { return qPremultiply(qRgba(c.r, c.g, c.b, c.a)); };
+    std::size_t s = 0;
+    for (int i = 0; i < kTable; ++i) {
+        const double pos = i / double(kTable - 1);
+        while (s + 1 < stops.size() && stops[s + 1].first <= pos)
+            ++s;
+        if (pos <= stops.front().first) {
+            table[static_cast<std::size_t>(i)] = premultiplied(stops.front().second);
+        } else if (s + 1 >= stops.size()) {
+            table[static_cast<std::size_t>(i)] = premultiplied(stops.back().second);
+        } else {
+            const double span = stops[s + 1].first - stops[s].first;
+            const double f = span > 0 ? (pos - stops[s].first) / span : 0;
+            const QRgb a = premultiplied(stops[s].second), b = premultiplied(stops[s + 1].second);
+            auto mix = [f](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * f)); };
+            table[static_cast<std::size_t>(i)] = qRgba(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)),
+                                                       mix(qBlue(a), qBlue(b)), mix(qAlpha(a), qAlpha(b)));
+        }
+    }
+}
+
+inline int spreadIndex(double t, Gradient::Spread spread) {
+    // Guard against the far away (a degenerate matrix): such a t is at one end of the table anyway.
+    t = std::clamp(t, -1e6, 1e6);
+    int i = static_cast<int>(std::floor(t * (kTable - 1) + 0.5));
+    switch (spread) {
+    case Gradient::Spread::Pad: return std::clamp(i, 0, kTable - 1);
+    case Gradient::Spread::Repeat:
+        i %= kTable;
+        return i < 0 ? i + kTable : i;
+    case Gradient::Spread::Reflect:
+        i %= 2 * kTable;
+        i = i < 0 ? i + 2 * kTable : i;
+        return i >= kTable ? 2 * kTable - 1 - i : i;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path, const QTransform& m,
+                  const FillStyle& fill, const ColorTransform& cx, QImage& scratch) {
+    const bool radial = fill.kind == FillStyle::Kind::Radial;
+    if ((fill.kind != FillStyle::Kind::Linear && !radial) || fill.gradient.linearRgb)
+        return false;
+    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    bool invertible = false;
+    const QTransform toGradient = (fill.matrix * m).inverted(&invertible);
+    if (!invertible)
+        return false;
+    const QRectF outline = m.mapRect(path.controlPointRect());
+    if (!std::isfinite(outline.left()) || !std::isfinite(outline.right()) || !std::isfinite(outline.top()) ||
+        !std::isfinite(outline.bottom()))
+        return false;
+    const QRect area = outline.toAlignedRect().adjusted(-1, -1, 1, 1) & clip.boundingRect() & target.rect();
+    if (area.isEmpty())
+        return true;
+    // Coverage: the outline filled opaque white, so each channel holds it.
+    if (scratch.width() < area.width() || scratch.height() < area.height() ||
+        scratch.format() != QImage::Format_ARGB32_Premultiplied)
+        scratch = QImage(std::max(area.width(), scratch.width()), std::max(area.height(), scratch.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)), area.width(), 0u);
+    {
+        QPainter p(&scratch);
+        p.setClipRect(QRect(QPoint(0, 0), area.size()));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(m * QTransform::fromTranslate(-area.left(), -area.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(path);
+    }
+    std::array<QRgb, kTable> table;
+    colourTable(fill.gradient, cx, table);
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    for (const QRect& r : clip & area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb* cover = reinterpret_cast<const QRgb*>(scratch.constScanLine(y - area.top())) - area.left();
+            QRgb* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            // The gradient square's point at each pixel's centre, stepped along the row.
+            double gx = toGradient.m11() * (r.left() + 0.5) + toGradient.m21() * (y + 0.5) + toGradient.dx();
+            double gy = toGradient.m12() * (r.left() + 0.5) + toGradient.m22() * (y + 0.5) + toGradient.dy();
+            for (int x = r.left(); x <= r.right(); ++x, gx += toGradient.m11(), gy += toGradient.m12()) {
+                const unsigned a = qAlpha(cover[x]);
+                if (!a)
+                    continue;
+                const double t = radial ? std::sqrt(gx * gx + gy * gy) / 16384 : (gx + 16384) / 32768;
+                const QRgb c = table[static_cast<std::size_t>(spreadIndex(t, fill.gradient.spread))];
+                const QRgb s = a == 255 ? c : byteMul(c, a);
+                QRgb out = s + byteMul(line[x], 255 - qAlpha(s));
+                if (opaqueTarget)
+                    out |= 0xff000000;
+                line[x] = out;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace swf
