@@ -52,21 +52,62 @@ void colourTable(const Gradient& g, const ColorTransform& cx, std::array<QRgb, k
     }
 }
 
-inline int spreadIndex(double t, Gradient::Spread spread) {
-    // Guard against the far away (a degenerate matrix): such a t is at one end of the table anyway.
-    t = std::clamp(t, -1e6, 1e6);
-    int i = static_cast<int>(std::floor(t * (kTable - 1) + 0.5));
-    switch (spread) {
-    case Gradient::Spread::Pad: return std::clamp(i, 0, kTable - 1);
-    case Gradient::Spread::Repeat:
-        i %= kTable;
-        return i < 0 ? i + kTable : i;
-    case Gradient::Spread::Reflect:
-        i %= 2 * kTable;
-        i = i < 0 ? i + 2 * kTable : i;
-        return i >= kTable ? 2 * kTable - 1 - i : i;
+// The table index of a position along the gradient (in table steps, 0 at the start, kTable - 1 at the end).
+template <Gradient::Spread spread> inline int tableIndex(double at) {
+    if constexpr (spread == Gradient::Spread::Pad) {
+        return at <= 0 ? 0 : at >= kTable - 1 ? kTable - 1 : static_cast<int>(at + 0.5);
+    } else {
+        // Far away (a degenerate matrix) stays far enough to be any index.
+        const double clamped = std::clamp(at, -1e9, 1e9);
+        int i = static_cast<int>(std::floor(clamped + 0.5));
+        if constexpr (spread == Gradient::Spread::Repeat) {
+            i %= kTable;
+            return i < 0 ? i + kTable : i;
+        } else {
+            i %= 2 * kTable;
+            i = i < 0 ? i + 2 * kTable : i;
+            return i >= kTable ? 2 * kTable - 1 - i : i;
+        }
     }
-    return 0;
+}
+
+struct Span {
+    const QRgb* cover; // coverage row, indexed by device x
+    QRgb* line;        // target row
+    int from, to;      // device x, inclusive
+    double gx, gy;     // the gradient square's point at the centre of pixel `from`
+    double dx, dy;     // its step a pixel
+};
+
+template <bool radial, Gradient::Spread spread, bool opaqueTarget>
+void blendSpan(const Span& s, const std::array<QRgb, kTable>& table) {
+    // Positions in table steps: linear from -16384 to 16384 along x, radial from the centre to 16384 away.
+    constexpr double kScale = radial ? (kTable - 1) / 16384.0 : (kTable - 1) / 32768.0;
+    double gx = s.gx, gy = s.gy;
+    for (int x = s.from; x <= s.to; ++x, gx += s.dx, gy += s.dy) {
+        const unsigned a = qAlpha(s.cover[x]);
+        if (!a)
+            continue;
+        const double at = radial ? std::sqrt(gx * gx + gy * gy) * kScale : (gx + 16384) * kScale;
+        const QRgb c = table[static_cast<std::size_t>(tableIndex<spread>(at))];
+        const QRgb src = a == 255 ? c : byteMul(c, a);
+        const unsigned sa = qAlpha(src);
+        QRgb out = sa == 255 ? src : src + byteMul(s.line[x], 255 - sa);
+        if constexpr (opaqueTarget)
+            out |= 0xff000000;
+        s.line[x] = out;
+    }
+}
+
+using SpanBlender = void (*)(const Span&, const std::array<QRgb, kTable>&);
+
+template <bool radial, bool opaqueTarget> SpanBlender blenderFor(Gradient::Spread spread) {
+    switch (spread) {
+    case Gradient::Spread::Pad: return blendSpan<radial, Gradient::Spread::Pad, opaqueTarget>;
+    case Gradient::Spread::Repeat: return blendSpan<radial, Gradient::Spread::Repeat, opaqueTarget>;
+    case Gradient::Spread::Reflect: return blendSpan<radial, Gradient::Spread::Reflect, opaqueTarget>;
+    }
+    return blendSpan<radial, Gradient::Spread::Pad, opaqueTarget>;
 }
 
 } // namespace
@@ -108,25 +149,22 @@ bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path,
     std::array<QRgb, kTable> table;
     colourTable(fill.gradient, cx, table);
     const bool opaqueTarget = target.format() == QImage::Format_RGB32;
+    const SpanBlender blend = radial ? (opaqueTarget ? blenderFor<true, true>(fill.gradient.spread)
+                                                     : blenderFor<true, false>(fill.gradient.spread))
+                                     : (opaqueTarget ? blenderFor<false, true>(fill.gradient.spread)
+                                                     : blenderFor<false, false>(fill.gradient.spread));
     for (const QRect& r : clip & area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const QRgb* cover = reinterpret_cast<const QRgb*>(scratch.constScanLine(y - area.top())) - area.left();
-            QRgb* line = reinterpret_cast<QRgb*>(target.scanLine(y));
-            // The gradient square's point at each pixel's centre, stepped along the row.
-            double gx = toGradient.m11() * (r.left() + 0.5) + toGradient.m21() * (y + 0.5) + toGradient.dx();
-            double gy = toGradient.m12() * (r.left() + 0.5) + toGradient.m22() * (y + 0.5) + toGradient.dy();
-            for (int x = r.left(); x <= r.right(); ++x, gx += toGradient.m11(), gy += toGradient.m12()) {
-                const unsigned a = qAlpha(cover[x]);
-                if (!a)
-                    continue;
-                const double t = radial ? std::sqrt(gx * gx + gy * gy) / 16384 : (gx + 16384) / 32768;
-                const QRgb c = table[static_cast<std::size_t>(spreadIndex(t, fill.gradient.spread))];
-                const QRgb s = a == 255 ? c : byteMul(c, a);
-                QRgb out = s + byteMul(line[x], 255 - qAlpha(s));
-                if (opaqueTarget)
-                    out |= 0xff000000;
-                line[x] = out;
-            }
+            Span s;
+            s.cover = reinterpret_cast<const QRgb*>(scratch.constScanLine(y - area.top())) - area.left();
+            s.line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            s.from = r.left();
+            s.to = r.right();
+            s.gx = toGradient.m11() * (r.left() + 0.5) + toGradient.m21() * (y + 0.5) + toGradient.dx();
+            s.gy = toGradient.m12() * (r.left() + 0.5) + toGradient.m22() * (y + 0.5) + toGradient.dy();
+            s.dx = toGradient.m11();
+            s.dy = toGradient.m12();
+            blend(s, table);
         }
     }
     return true;
