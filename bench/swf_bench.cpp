@@ -1,8 +1,9 @@
 // The SWF player's cost: a movie played through at its frame rate (each frame's display-list changes and
-// its picture drawn at the pane's size), as CPU time against the movie's own duration. Movies: two 400 × 300
-// movies of ffmpeg's (JPEG frames; Sorenson H.263 video), a 400 × 300 vector movie of our writer's, the demo
-// title's thirteen animated sayings (105 × 73) and a persons-quiz clip (210 × 200). The argument is the display
-// scale × 10: the pane's picture is drawn at its size in device pixels, as the player draws it.
+// its picture drawn at the pane's size into one picture kept from frame to frame, as the player keeps it), as
+// CPU time against the movie's own duration. Movies: two 400 × 300 movies of ffmpeg's (JPEG frames; Sorenson
+// H.263 video), a 400 × 300 vector movie of our writer's, the demo title's thirteen animated sayings
+// (105 × 73) and a persons-quiz clip (210 × 200). The argument is the display scale × 10: the pane's picture
+// is drawn at its size in device pixels, as the player draws it.
 // SWF_BENCH_DUMP=DIR saves each movie's middle frame there, to look at.
 
 #include "media/swf/document.h"
