@@ -113,7 +113,7 @@ template <bool radial, bool opaqueTarget> SpanBlender blenderFor(Gradient::Sprea
 } // namespace
 
 bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path, const QTransform& m,
-                  const FillStyle& fill, const ColorTransform& cx, QImage& scratch) {
+                  const FillStyle& fill, const ColorTransform& cx, QImage& scratch, const SubpathGroups* pieces) {
     const bool radial = fill.kind == FillStyle::Kind::Radial;
     if ((fill.kind != FillStyle::Kind::Linear && !radial) || fill.gradient.linearRgb)
         return false;
@@ -141,10 +141,15 @@ bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path,
         QPainter p(&scratch);
         p.setClipRect(QRect(QPoint(0, 0), area.size()));
         p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(m * QTransform::fromTranslate(-area.left(), -area.top()));
+        const QTransform toScratch = m * QTransform::fromTranslate(-area.left(), -area.top());
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawPath(path);
+        if (pieces) {
+            pieces->draw(p, toScratch);
+        } else {
+            p.setTransform(toScratch);
+            p.drawPath(path);
+        }
     }
     std::array<QRgb, kTable> table;
     colourTable(fill.gradient, cx, table);

@@ -10,6 +10,7 @@
 // picture that is not RGB32 / ARGB32_Premultiplied; the caller then paints the fill with QPainter.
 
 #include "media/swf/document.h"
+#include "media/swf/subpath_groups.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -18,8 +19,10 @@
 
 namespace swf {
 
-// m: shape twips -> device pixels; scratch: kept by the caller from fill to fill.
+// m: shape twips -> device pixels; scratch: kept by the caller from fill to fill; pieces: the path's subpath
+// groups, to draw its coverage by (nullptr: drawn whole).
 bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path, const QTransform& m,
-                  const FillStyle& fill, const ColorTransform& cx, QImage& scratch);
+                  const FillStyle& fill, const ColorTransform& cx, QImage& scratch,
+                  const SubpathGroups* pieces = nullptr);
 
 } // namespace swf

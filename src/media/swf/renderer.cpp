@@ -2,6 +2,7 @@
 
 #include "media/swf/gradient_fill.h"
 #include "media/swf/shape_builder.h"
+#include "media/swf/subpath_groups.h"
 
 #include <QLinearGradient>
 #include <QPainterPathStroker>
@@ -187,22 +188,6 @@ QRectF Renderer::shapeBounds(const Shape& shape, const QTransform& m) const {
     return r;
 }
 
-QRectF Renderer::deviceBounds(const QPainterPath& path, const QTransform& m) {
-    if (m.type() <= QTransform::TxScale)
-        return m.mapRect(path.controlPointRect());
-    // Turned: the corners of the outline's box would reach past it; its points do not.
-    double x0 = qInf(), y0 = qInf(), x1 = -qInf(), y1 = -qInf();
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        const QPointF p = m.map(QPointF(e.x, e.y));
-        x0 = std::min(x0, p.x());
-        y0 = std::min(y0, p.y());
-        x1 = std::max(x1, p.x());
-        y1 = std::max(y1, p.y());
-    }
-    return x0 <= x1 ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
-}
-
 QRect Renderer::bounds(const Placed& obj, const QTransform& m) {
     const Character* c = m_doc.character(obj.character);
     if (!c)
@@ -276,11 +261,10 @@ void Renderer::drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, c
         // A morph is built anew at each ratio: its lines are stroked as they are.
         drawShape(p, morph(obj.character, *mo, obj.ratio), m, cx, false);
     } else if (const auto* text = std::get_if<Text>(c)) {
-        p.setTransform(m);
         p.setPen(Qt::NoPen);
         for (const Text::Run& run : text->runs) {
             p.setBrush(color(cx.apply(run.color)));
-            p.drawPath(run.path);
+            groups(run.path).draw(p, m);
         }
     } else if (const auto* video = std::get_if<std::shared_ptr<VideoStream>>(c)) {
         auto& decoder = m_videos[video->get()];
@@ -308,7 +292,7 @@ void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, c
     for (const ShapeLayer& layer : shape.layers) {
         for (std::size_t i = 0; i < layer.fillPaths.size(); ++i)
             if (!layer.fillPaths[i].isEmpty())
-                fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx);
+                fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx, cacheLines ? &groups(layer.fillPaths[i]) : nullptr);
         for (std::size_t i = 0; i < layer.linePaths.size(); ++i) {
             const QPainterPath& line = layer.linePaths[i];
             if (line.isEmpty())
@@ -330,11 +314,11 @@ void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, c
                     stroker.setMiterLimit(l.miter);
                     QPainterPath outline = stroker.createStroke(line);
                     outline.setFillRule(Qt::WindingFill);
-                    it = m_outlines.emplace(&line, std::move(outline)).first;
+                    it = m_outlines.emplace(&line, SubpathGroups(outline)).first;
                 }
                 p.setPen(Qt::NoPen);
                 p.setBrush(brush);
-                p.drawPath(it->second);
+                it->second.draw(p, m);
                 continue;
             }
             // Width in device pixels; a line never thinner than a pixel (hairlines included).
@@ -382,8 +366,15 @@ QBrush Renderer::brush(const FillStyle& fill, const ColorTransform& cx) {
     return {};
 }
 
+const SubpathGroups& Renderer::groups(const QPainterPath& path) {
+    auto it = m_groups.find(&path);
+    if (it == m_groups.end())
+        it = m_groups.emplace(&path, SubpathGroups(path)).first;
+    return it->second;
+}
+
 void Renderer::fillPath(QPainter& p, const QPainterPath& path, const FillStyle& fill, const QTransform& m,
-                        const ColorTransform& cx) {
+                        const ColorTransform& cx, const SubpathGroups* pieces) {
     p.setTransform(m);
     p.setPen(Qt::NoPen);
     if (fill.kind == FillStyle::Kind::Bitmap) {
@@ -405,10 +396,14 @@ void Renderer::fillPath(QPainter& p, const QPainterPath& path, const FillStyle& 
     }
     // A gradient outside any mask goes straight into the pixels (gradient_fill.h says why).
     if (m_target && m_masksInForce == 0 &&
-        fillGradient(*m_target, m_damage ? *m_damage : QRegion(m_target->rect()), path, m, fill, cx, m_scratch))
+        fillGradient(*m_target, m_damage ? *m_damage : QRegion(m_target->rect()), path, m, fill, cx, m_scratch,
+                     pieces))
         return;
     p.setBrush(brush(fill, cx));
-    p.drawPath(path);
+    if (pieces)
+        pieces->draw(p, m);
+    else
+        p.drawPath(path);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 

@@ -10,10 +10,12 @@
 // image this renderer drew last and nothing else has changed it since (its QImage::cacheKey is the one the
 // renderer left), the background is filled and the objects drawn inside those pixels alone, clipped to them;
 // any other image is drawn whole. Either way its pixels are those of a whole drawing. Linear and radial
-// gradients outside masks are filled by gradient_fill.h, the rest with QPainter.
+// gradients outside masks are filled by gradient_fill.h, the rest with QPainter; the document's outlines are
+// drawn in pieces that do not meet (subpath_groups.h).
 
 #include "media/swf/document.h"
 #include "media/swf/frame_damage.h"
+#include "media/swf/subpath_groups.h"
 #include "media/swf/timeline_state.h"
 #include "media/swf/video_decoder.h"
 
@@ -52,13 +54,14 @@ class Renderer {
     // The device pixels an object (not a sprite) may touch, antialiasing and line joins included.
     QRect bounds(const Placed& obj, const QTransform& m);
     QRectF shapeBounds(const Shape& shape, const QTransform& m) const;
-    static QRectF deviceBounds(const QPainterPath& path, const QTransform& m);
     void draw(QPainter& p, const TimelineState& timeline, const QTransform& m, const ColorTransform& cx);
     void drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, const ColorTransform& cx);
     // cacheLines: the shape lives as long as the document, so its lines' outlines may be kept.
     void drawShape(QPainter& p, const Shape& shape, const QTransform& m, const ColorTransform& cx, bool cacheLines);
+    // pieces: the path's subpath groups when it lives as long as the document.
     void fillPath(QPainter& p, const QPainterPath& path, const FillStyle& fill, const QTransform& m,
-                  const ColorTransform& cx);
+                  const ColorTransform& cx, const SubpathGroups* pieces);
+    const SubpathGroups& groups(const QPainterPath& path);
     QBrush brush(const FillStyle& fill, const ColorTransform& cx);
     // The outline an object covers, in device pixels, to clip with.
     void maskPath(const Placed& obj, const QTransform& m, QPainterPath& out);
@@ -68,7 +71,8 @@ class Renderer {
     const Document& m_doc;
     std::map<std::pair<std::uint32_t, std::uint16_t>, Shape> m_morphs;
     std::vector<const Bitmap*> m_decoded;
-    std::map<const QPainterPath*, QPainterPath> m_outlines; // a line path of the document -> its filled outline
+    std::map<const QPainterPath*, SubpathGroups> m_outlines; // a line path of the document -> its filled outline
+    std::map<const QPainterPath*, SubpathGroups> m_groups;   // a fill or text path of the document, in pieces
     std::map<const VideoStream*, std::unique_ptr<VideoDecoder>> m_videos;
     double m_viewScale = 1; // device pixels a stage pixel
     // The items of the frame the target holds and of the one being drawn (counts: their elements are kept,
