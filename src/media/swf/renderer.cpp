@@ -292,7 +292,9 @@ void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, c
     for (const ShapeLayer& layer : shape.layers) {
         for (std::size_t i = 0; i < layer.fillPaths.size(); ++i)
             if (!layer.fillPaths[i].isEmpty())
-                fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx, cacheLines ? &groups(layer.fillPaths[i]) : nullptr);
+                fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx,
+                         cacheLines && layer.fills[i].kind != FillStyle::Kind::Bitmap ? &groups(layer.fillPaths[i])
+                                                                                      : nullptr);
         for (std::size_t i = 0; i < layer.linePaths.size(); ++i) {
             const QPainterPath& line = layer.linePaths[i];
             if (line.isEmpty())
