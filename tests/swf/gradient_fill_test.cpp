@@ -101,6 +101,7 @@ TEST(SwfGradientFill, MatchesQPainterGradients) {
         swf::ColorTransform cx;
     } cases[] = {
         {"linear pad", gradient(FillStyle::Kind::Linear, Gradient::Spread::Pad, square, {{0, red}, {1, blue}}), {}},
+        {"linear, top to bottom", gradient(FillStyle::Kind::Linear, Gradient::Spread::Pad, QTransform::fromScale(0.03, 0.03) * QTransform().rotate(90) * QTransform::fromTranslate(1000, 700), {{0, red}, {0.4, clear}, {1, blue}}), {}},
         {"linear repeat", gradient(FillStyle::Kind::Linear, Gradient::Spread::Repeat, small, {{0, red}, {0.5, yellow}, {1, blue}}), {}},
         {"linear reflect", gradient(FillStyle::Kind::Linear, Gradient::Spread::Reflect, small, {{0.2, red}, {0.8, blue}}), {}},
         {"radial pad", gradient(FillStyle::Kind::Radial, Gradient::Spread::Pad, square, {{0, yellow}, {0.6, red}, {1, blue}}), {}},

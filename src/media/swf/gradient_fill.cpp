@@ -83,6 +83,24 @@ template <bool radial, Gradient::Spread spread, bool opaqueTarget>
 void blendSpan(const Span& s, const std::array<QRgb, kTable>& table) {
     // Positions in table steps: linear from -16384 to 16384 along x, radial from the centre to 16384 away.
     constexpr double kScale = radial ? (kTable - 1) / 16384.0 : (kTable - 1) / 32768.0;
+    if constexpr (!radial) {
+        if (s.dx == 0) {
+            // Along the row the gradient does not change (a sky from top to bottom): one colour.
+            const QRgb c = table[static_cast<std::size_t>(tableIndex<spread>((s.gx + 16384) * kScale))];
+            for (int x = s.from; x <= s.to; ++x) {
+                const unsigned a = qAlpha(s.cover[x]);
+                if (!a)
+                    continue;
+                const QRgb src = a == 255 ? c : byteMul(c, a);
+                const unsigned sa = qAlpha(src);
+                QRgb out = sa == 255 ? src : src + byteMul(s.line[x], 255 - sa);
+                if constexpr (opaqueTarget)
+                    out |= 0xff000000;
+                s.line[x] = out;
+            }
+            return;
+        }
+    }
     double gx = s.gx, gy = s.gy;
     for (int x = s.from; x <= s.to; ++x, gx += s.dx, gy += s.dy) {
         const unsigned a = qAlpha(s.cover[x]);
