@@ -58,15 +58,18 @@ QPainterPath close() {
     return p;
 }
 
-QImage drawn(const QPainterPath& path, const QTransform& m, bool inGroups) {
+// visible: the painter clipped to it, and the groups told.
+QImage drawn(const QPainterPath& path, const QTransform& m, bool inGroups, const QRegion* visible = nullptr) {
     QImage image(240, 160, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    if (visible)
+        p.setClipRegion(*visible);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(180, 40, 20));
     if (inGroups) {
-        swf::SubpathGroups(path).draw(p, m);
+        swf::SubpathGroups(path).draw(p, m, visible);
     } else {
         p.setTransform(m);
         p.drawPath(path);
@@ -87,6 +90,27 @@ TEST(SwfSubpathGroups, DrawsThePixelsOfTheWholePath) {
                                      QTransform::fromTranslate(120.3, 80.6);
                 EXPECT_EQ(drawn(c.path, m, true), drawn(c.path, m, false));
             }
+}
+
+TEST(SwfSubpathGroups, LeavesOutOnlyWhatLiesOutsideTheVisiblePart) {
+    const QTransform m = QTransform().rotate(10) * QTransform::fromScale(1.0 / 20, 1.0 / 20) * QTransform::fromTranslate(120.3, 80.6);
+    // Strips two pixels wide: most groups reach into one by a little only.
+    QRegion strips;
+    for (int x = 3; x < 240; x += 9)
+        strips += QRect(x, 0, 2, 160);
+    for (const QPainterPath& path : {text(), outlineOf(rays(), 30)})
+        EXPECT_EQ(drawn(path, m, true, &strips), drawn(path, m, false, &strips));
+    // Squares ten pixels wide, apart, each seen only by the pixel column at its left edge.
+    QPainterPath squares;
+    QRegion edges;
+    for (int k = 0; k < 6; ++k) {
+        squares.addRect((10 + k * 30) * 20, 400, 200, 200);
+        edges += QRect(10 + k * 30, 0, 1, 160);
+    }
+    const QTransform exact = QTransform::fromScale(1.0 / 20, 1.0 / 20) * QTransform::fromTranslate(0.5, 0);
+    const QImage ours = drawn(squares, exact, true, &edges);
+    EXPECT_EQ(ours, drawn(squares, exact, false, &edges));
+    EXPECT_NE(ours.pixel(10, 25), qRgb(255, 255, 255));
 }
 
 } // namespace

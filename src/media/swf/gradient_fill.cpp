@@ -163,7 +163,8 @@ bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path,
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         if (pieces) {
-            pieces->draw(p, toScratch);
+            const QRegion visible = (clip & area).translated(-area.topLeft());
+            pieces->draw(p, toScratch, &visible);
         } else {
             p.setTransform(toScratch);
             p.drawPath(path);

@@ -264,7 +264,7 @@ void Renderer::drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, c
         p.setPen(Qt::NoPen);
         for (const Text::Run& run : text->runs) {
             p.setBrush(color(cx.apply(run.color)));
-            groups(run.path).draw(p, m);
+            groups(run.path).draw(p, m, m_damage);
         }
     } else if (const auto* video = std::get_if<std::shared_ptr<VideoStream>>(c)) {
         auto& decoder = m_videos[video->get()];
@@ -320,7 +320,7 @@ void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, c
                 }
                 p.setPen(Qt::NoPen);
                 p.setBrush(brush);
-                it->second.draw(p, m);
+                it->second.draw(p, m, m_damage);
                 continue;
             }
             // Width in device pixels; a line never thinner than a pixel (hairlines included).
@@ -403,7 +403,7 @@ void Renderer::fillPath(QPainter& p, const QPainterPath& path, const FillStyle& 
         return;
     p.setBrush(brush(fill, cx));
     if (pieces)
-        pieces->draw(p, m);
+        pieces->draw(p, m, m_damage);
     else
         p.drawPath(path);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -46,7 +46,7 @@ SubpathGroups::SubpathGroups(const QPainterPath& path) : m_whole(path) {
         m_parts.clear();
 }
 
-void SubpathGroups::draw(QPainter& p, const QTransform& m) const {
+void SubpathGroups::draw(QPainter& p, const QTransform& m, const QRegion* visible) const {
     p.setTransform(m);
     if (m_parts.empty()) {
         p.drawPath(m_whole);
@@ -83,8 +83,14 @@ void SubpathGroups::draw(QPainter& p, const QTransform& m) const {
         if (root(i) != i)
             continue;
         std::size_t members = 0;
+        QRectF box;
         for (std::size_t j = i; j < n; ++j)
-            members += root(j) == i ? 1 : 0;
+            if (root(j) == i) {
+                ++members;
+                box |= m_boxes[j];
+            }
+        if (visible && !visible->intersects(box.toAlignedRect()))
+            continue;
         if (members == 1) {
             p.drawPath(m_parts[i]);
             continue;

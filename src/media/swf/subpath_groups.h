@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 #include <vector>
@@ -22,8 +23,9 @@ QRectF deviceBounds(const QPainterPath& path, const QTransform& m);
 class SubpathGroups {
   public:
     explicit SubpathGroups(const QPainterPath& path);
-    // Fills with p's pen and brush as set, under m (set as p's transform here).
-    void draw(QPainter& p, const QTransform& m) const;
+    // Fills with p's pen and brush as set, under m (set as p's transform here). visible: when p is clipped to
+    // part of the picture, those device pixels; the groups wholly outside are left out.
+    void draw(QPainter& p, const QTransform& m, const QRegion* visible = nullptr) const;
     const QPainterPath& whole() const { return m_whole; }
 
   private:
