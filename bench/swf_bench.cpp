@@ -1,7 +1,9 @@
 // The SWF player's cost: a movie played through at its frame rate (each frame's display-list changes and
-// its picture drawn at the pane's size), as CPU time against the movie's own duration. Movies: two 400 × 300
-// movies of ffmpeg's (JPEG frames; Sorenson H.263 video), a 400 × 300 vector movie of our writer's, the demo
-// title's thirteen animated sayings (105 × 73) and a persons-quiz clip (210 × 200).
+// its picture drawn at the pane's size into one picture kept from frame to frame, as the player keeps it), as
+// CPU time against the movie's own duration. Movies: two 400 × 300 movies of ffmpeg's (JPEG frames; Sorenson
+// H.263 video), a 400 × 300 vector movie of our writer's, the demo title's thirteen animated sayings
+// (105 × 73) and a persons-quiz clip (210 × 200). The argument is the display scale × 10: the pane's picture
+// is drawn at its size in device pixels, as the player draws it.
 // SWF_BENCH_DUMP=DIR saves each movie's middle frame there, to look at.
 
 #include "media/swf/document.h"
@@ -125,7 +127,10 @@ double playThrough(const swf::Document& doc, QSize size, const QString& dump) {
     return doc.frameCount() / (doc.frameRate > 0 ? doc.frameRate : 12);
 }
 
-void playMovies(benchmark::State& state, const std::vector<QByteArray>& files, QSize size, const char* name) {
+void playMovies(benchmark::State& state, const std::vector<QByteArray>& files, QSize logical, const char* name) {
+    const double scale = static_cast<double>(state.range(0)) / 10;
+    const QSize size(static_cast<int>(std::lround(logical.width() * scale)),
+                     static_cast<int>(std::lround(logical.height() * scale)));
     if (files.empty() || files.front().isEmpty()) {
         state.SkipWithError("movie missing (demo title or ffmpeg)");
         return;
@@ -139,7 +144,7 @@ void playMovies(benchmark::State& state, const std::vector<QByteArray>& files, Q
     for (auto _ : state) {
         seconds = 0;
         for (std::size_t i = 0; i < docs.size(); ++i)
-            seconds += playThrough(docs[i], size, dumpDir.isEmpty() ? QString() : dumpDir + QString("/%1-%2.png").arg(name).arg(i));
+            seconds += playThrough(docs[i], size, dumpDir.isEmpty() ? QString() : dumpDir + QString("/%1-%2-%3.png").arg(name).arg(state.range(0)).arg(i));
     }
     const double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
     // The share of one core the movies take while they play: CPU seconds per second of movie.
@@ -162,11 +167,11 @@ void BM_SwfPersonClip(benchmark::State& state) {
     playMovies(state, {readFile(kTitle + "/Data/790.dat")}, QSize(210, 200), "person");
 }
 
-BENCHMARK(BM_SwfFfmpeg400x300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SwfFfmpegVideo400x300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SwfVector400x300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SwfSayings)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SwfPersonClip)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwfFfmpeg400x300)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwfFfmpegVideo400x300)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwfVector400x300)->Arg(10)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwfSayings)->Arg(10)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwfPersonClip)->Arg(10)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

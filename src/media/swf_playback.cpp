@@ -235,14 +235,18 @@ void SwfPlayback::present(bool force) {
         return;
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const QSize device(static_cast<int>(std::lround(logical.width() * dpr)), static_cast<int>(std::lround(logical.height() * dpr)));
-    // The stage's background is opaque, and Qt blends fastest onto an opaque picture.
+    // The stage's background is opaque, and Qt blends fastest onto an opaque picture. The picture is kept at
+    // a pixel ratio of 1 (the renderer draws device pixels), so the next frame is drawn into it only where
+    // it differs; the surface gets it with the screen's ratio.
     if (m_frame.size() != device)
         m_frame = QImage(device, QImage::Format_RGB32);
-    m_frame.setDevicePixelRatio(1.0);
-    m_renderer->render(m_frame, *m_main);
-    m_frame.setDevicePixelRatio(dpr);
+    const bool changed = !m_renderer->render(m_frame, *m_main).isEmpty();
     m_dirty = false;
-    m_surface->presentFrame(m_frame);
+    if (!changed && !force)
+        return;
+    QImage shown = m_frame;
+    shown.setDevicePixelRatio(dpr);
+    m_surface->presentFrame(shown);
 }
 
 void SwfPlayback::setSurface(VideoSurface* surface) {

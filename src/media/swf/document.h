@@ -38,6 +38,7 @@ struct ColorTransform {
     Rgba apply(Rgba c) const;
     // this after inner: the transform of a child drawn inside a parent with this transform.
     ColorTransform after(const ColorTransform& inner) const;
+    bool operator==(const ColorTransform&) const = default;
 };
 
 struct Gradient {

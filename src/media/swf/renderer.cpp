@@ -1,6 +1,8 @@
 #include "media/swf/renderer.h"
 
+#include "media/swf/gradient_fill.h"
 #include "media/swf/shape_builder.h"
+#include "media/swf/subpath_groups.h"
 
 #include <QLinearGradient>
 #include <QPainterPathStroker>
@@ -70,17 +72,148 @@ QTransform Renderer::fit(const QSizeF& size) const {
     return QTransform(s, 0, 0, s, dx, dy);
 }
 
-void Renderer::render(QImage& target, const TimelineState& main) {
-    QColor background = color(m_doc.background);
-    background.setAlpha(255); // the stage is opaque whatever the file says
-    target.fill(background);
-    QPainter p(&target);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+QRegion Renderer::render(QImage& target, const TimelineState& main) {
     const QSizeF device(target.width(), target.height());
     const QTransform view = fit(device);
     m_viewScale = view.m11() * 20;
-    draw(p, main, view, ColorTransform{});
+    const QRect whole = target.rect();
+    m_nextCount = 0;
+    Walk walk;
+    collect(main, view, ColorTransform{}, walk, false);
+    QRegion damage;
+    const bool partial = m_targetKey != 0 && target.cacheKey() == m_targetKey && whole == m_targetRect;
+    if (partial) {
+        addDamage(m_shown, m_shownCount, m_next, m_nextCount, damage);
+        damage &= whole;
+    } else {
+        damage = whole;
+    }
+    std::swap(m_shown, m_next);
+    m_shownCount = m_nextCount;
+    if (damage.isEmpty())
+        return damage;
+    QColor background = color(m_doc.background);
+    background.setAlpha(255); // the stage is opaque whatever the file says
+    {
+        QPainter p(&target);
+        if (partial) {
+            p.setClipRegion(damage);
+            for (const QRect& r : damage)
+                p.fillRect(r, background);
+            m_damage = &damage;
+        } else {
+            p.fillRect(whole, background);
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_target = &target;
+        draw(p, main, view, ColorTransform{});
+        m_target = nullptr;
+        m_damage = nullptr;
+    }
+    m_targetKey = target.cacheKey();
+    m_targetRect = whole;
+    return damage;
+}
+
+void Renderer::collect(const TimelineState& timeline, const QTransform& m, const ColorTransform& cx, Walk& walk,
+                       bool maskPart) {
+    const std::size_t level = walk.length;
+    if (level >= DrawItem::kMaxPath)
+        return;
+    const std::size_t masksAtEntry = walk.clipEnds.size();
+    for (const auto& [depth, obj] : timeline.displayList()) {
+        while (walk.clipEnds.size() > masksAtEntry && depth > walk.clipEnds.back()) {
+            walk.clipEnds.pop_back();
+            walk.masks.resize(walk.masks.size() - 2);
+        }
+        walk.path[level] = depth;
+        walk.length = level + 1;
+        const QTransform om = obj.matrix * m;
+        const ColorTransform ocx = cx.after(obj.cxform);
+        const bool mask = obj.clipDepth && !maskPart;
+        if (obj.sprite)
+            collect(*obj.sprite, om, ocx, walk, maskPart || mask);
+        else
+            addItem(obj, om, ocx, walk, maskPart || mask);
+        walk.length = level + 1;
+        if (mask) {
+            walk.masks.push_back(static_cast<std::uint16_t>(level));
+            walk.masks.push_back(depth);
+            walk.clipEnds.push_back(obj.clipDepth);
+        }
+    }
+    walk.clipEnds.resize(masksAtEntry);
+    walk.masks.resize(masksAtEntry * 2);
+    walk.length = level;
+}
+
+void Renderer::addItem(const Placed& obj, const QTransform& m, const ColorTransform& cx, const Walk& walk,
+                       bool maskPart) {
+    if (m_nextCount == m_next.size())
+        m_next.emplace_back();
+    DrawItem& item = m_next[m_nextCount++];
+    item.path = walk.path;
+    item.pathLength = walk.length;
+    item.character = obj.character;
+    item.matrix = m;
+    item.cxform = cx;
+    item.ratio = obj.ratio;
+    item.maskPart = maskPart;
+    item.masks.assign(walk.masks.begin(), walk.masks.end());
+    item.bounds = bounds(obj, m);
+}
+
+QRectF Renderer::shapeBounds(const Shape& shape, const QTransform& m) const {
+    const double scale = scaleOf(m);
+    // How far a length may stretch under m (at least its largest singular value).
+    const double stretch = std::sqrt(m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22());
+    QRectF r;
+    for (const ShapeLayer& layer : shape.layers) {
+        for (const QPainterPath& path : layer.fillPaths)
+            if (!path.isEmpty())
+                r |= deviceBounds(path, m);
+        for (std::size_t i = 0; i < layer.linePaths.size() && i < layer.lines.size(); ++i) {
+            const QPainterPath& path = layer.linePaths[i];
+            if (path.isEmpty())
+                continue;
+            const LineStyle& l = layer.lines[i];
+            // Half the width, times what a mitre or a square cap may reach beyond it.
+            const double reach = (l.join == 2 ? std::max(l.miter, 1.5) : 1.5) / 2;
+            const double device = l.noScale ? l.width / 20.0 * m_viewScale : l.width * scale;
+            const double w = l.noScale || device < 1 ? std::max(1.0, device) * reach : l.width * stretch * reach;
+            r |= deviceBounds(path, m).adjusted(-w, -w, w, w);
+        }
+    }
+    return r;
+}
+
+QRect Renderer::bounds(const Placed& obj, const QTransform& m) {
+    const Character* c = m_doc.character(obj.character);
+    if (!c)
+        return {};
+    QRectF r;
+    if (const auto* shape = std::get_if<Shape>(c)) {
+        r = shapeBounds(*shape, m);
+    } else if (const auto* mo = std::get_if<MorphShape>(c)) {
+        r = shapeBounds(morph(obj.character, *mo, obj.ratio), m);
+    } else if (const auto* text = std::get_if<Text>(c)) {
+        for (const Text::Run& run : text->runs)
+            r |= deviceBounds(run.path, m);
+    } else if (const auto* video = std::get_if<std::shared_ptr<VideoStream>>(c)) {
+        r = (QTransform::fromScale(20, 20) * m).mapRect(QRectF(0, 0, (*video)->width, (*video)->height));
+    } else if (const auto* bitmap = std::get_if<std::shared_ptr<Bitmap>>(c)) {
+        r = (QTransform::fromScale(20, 20) * m).mapRect(QRectF(QPointF(0, 0), QSizeF(image(**bitmap).size())));
+    }
+    if (r.isNull())
+        return {};
+    // Antialiasing and smooth scaling touch the pixel beyond an edge.
+    r.adjust(-2, -2, 2, 2);
+    // Far outside any image: kept within what an int holds (a broken matrix: everywhere).
+    constexpr double kFar = 1 << 24;
+    if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.right()) || !std::isfinite(r.bottom()))
+        return QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar).toAlignedRect();
+    return (r & QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar)).toAlignedRect();
 }
 
 void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform& m, const ColorTransform& cx) {
@@ -88,6 +221,7 @@ void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform
     for (const auto& [depth, obj] : timeline.displayList()) {
         while (!clips.empty() && depth > clips.back()) {
             clips.pop_back();
+            --m_masksInForce;
             p.restore();
         }
         const QTransform om = obj.matrix * m;
@@ -98,12 +232,17 @@ void Renderer::draw(QPainter& p, const TimelineState& timeline, const QTransform
             p.setTransform(QTransform());
             p.setClipPath(mask, Qt::IntersectClip);
             clips.push_back(obj.clipDepth);
+            ++m_masksInForce;
             continue;
         }
+        // Drawing part of a frame: what lies wholly outside it is left out.
+        if (m_damage && !obj.sprite && !m_damage->intersects(bounds(obj, om)))
+            continue;
         drawPlaced(p, obj, om, cx.after(obj.cxform));
     }
     while (!clips.empty()) {
         clips.pop_back();
+        --m_masksInForce;
         p.restore();
     }
 }
@@ -122,11 +261,10 @@ void Renderer::drawPlaced(QPainter& p, const Placed& obj, const QTransform& m, c
         // A morph is built anew at each ratio: its lines are stroked as they are.
         drawShape(p, morph(obj.character, *mo, obj.ratio), m, cx, false);
     } else if (const auto* text = std::get_if<Text>(c)) {
-        p.setTransform(m);
         p.setPen(Qt::NoPen);
         for (const Text::Run& run : text->runs) {
             p.setBrush(color(cx.apply(run.color)));
-            p.drawPath(run.path);
+            groups(run.path).draw(p, m, m_damage);
         }
     } else if (const auto* video = std::get_if<std::shared_ptr<VideoStream>>(c)) {
         auto& decoder = m_videos[video->get()];
@@ -154,7 +292,9 @@ void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, c
     for (const ShapeLayer& layer : shape.layers) {
         for (std::size_t i = 0; i < layer.fillPaths.size(); ++i)
             if (!layer.fillPaths[i].isEmpty())
-                fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx);
+                fillPath(p, layer.fillPaths[i], layer.fills[i], m, cx,
+                         cacheLines && layer.fills[i].kind != FillStyle::Kind::Bitmap ? &groups(layer.fillPaths[i])
+                                                                                      : nullptr);
         for (std::size_t i = 0; i < layer.linePaths.size(); ++i) {
             const QPainterPath& line = layer.linePaths[i];
             if (line.isEmpty())
@@ -176,11 +316,11 @@ void Renderer::drawShape(QPainter& p, const Shape& shape, const QTransform& m, c
                     stroker.setMiterLimit(l.miter);
                     QPainterPath outline = stroker.createStroke(line);
                     outline.setFillRule(Qt::WindingFill);
-                    it = m_outlines.emplace(&line, std::move(outline)).first;
+                    it = m_outlines.emplace(&line, SubpathGroups(outline)).first;
                 }
                 p.setPen(Qt::NoPen);
                 p.setBrush(brush);
-                p.drawPath(it->second);
+                it->second.draw(p, m, m_damage);
                 continue;
             }
             // Width in device pixels; a line never thinner than a pixel (hairlines included).
@@ -228,8 +368,15 @@ QBrush Renderer::brush(const FillStyle& fill, const ColorTransform& cx) {
     return {};
 }
 
+const SubpathGroups& Renderer::groups(const QPainterPath& path) {
+    auto it = m_groups.find(&path);
+    if (it == m_groups.end())
+        it = m_groups.emplace(&path, SubpathGroups(path)).first;
+    return it->second;
+}
+
 void Renderer::fillPath(QPainter& p, const QPainterPath& path, const FillStyle& fill, const QTransform& m,
-                        const ColorTransform& cx) {
+                        const ColorTransform& cx, const SubpathGroups* pieces) {
     p.setTransform(m);
     p.setPen(Qt::NoPen);
     if (fill.kind == FillStyle::Kind::Bitmap) {
@@ -249,8 +396,16 @@ void Renderer::fillPath(QPainter& p, const QPainterPath& path, const FillStyle& 
             return;
         }
     }
+    // A gradient outside any mask goes straight into the pixels (gradient_fill.h says why).
+    if (m_target && m_masksInForce == 0 &&
+        fillGradient(*m_target, m_damage ? *m_damage : QRegion(m_target->rect()), path, m, fill, cx, m_scratch,
+                     pieces))
+        return;
     p.setBrush(brush(fill, cx));
-    p.drawPath(path);
+    if (pieces)
+        pieces->draw(p, m, m_damage);
+    else
+        p.drawPath(path);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
