@@ -79,26 +79,36 @@ void BM_PanoramaTickFloor(benchmark::State& state) {
 BENCHMARK(BM_PanoramaTickFloor)->Arg(10)->Arg(15)->Arg(20)->Arg(35)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The same tick with the caches cold, as in the title, where 16 ms of other work lie between two ticks: a buffer
-// larger than the last-level cache is written over before each (untimed).
+// larger than the last-level cache is written over before each (untimed). At the display scale given in tenths;
+// the layer is composed into a picture of the 800x600 window's device size, as into its backing store. On a
+// busy machine this is what the title's tick costs: "core_at_62Hz" is its share of one core at the menu's rate.
 void BM_PanoramaTickCold(benchmark::State& state) {
     const auto library = content::PictureLibrary::fromFile(content::dataPath(ZERBIN_DEMO_TITLE, 496));
+    const qreal scale = static_cast<qreal>(state.range(0)) / 10;
     const app::Panorama panorama(library.picture("S001"), library.picture("S100"),
-                                 library.picture("S098").copy(0, 116, 800, 400));
-    QImage out(800, 600, QImage::Format_RGB32);
+                                 library.picture("S098").copy(0, 116, 800, 400), scale);
+    const QSize window = (QSizeF(800, 600) * scale).toSize();
+    QImage out(window, QImage::Format_RGB32);
+    const QPoint at(0, qRound(116 * scale));
     const QRegion& region = panorama.movingRegion();
     std::vector<std::uint64_t> evict(std::size_t(64) << 17);  // 64 MB
     int offset = 5800;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (std::size_t i = 0; i < evict.size(); i += 8) evict[i] += i;
         benchmark::ClobberMemory();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         offset = offset <= 2 ? 6163 : offset - 2;
-        for (const QRect& r : region) panorama.compose(offset, out, QPoint(0, 116), r);
+        for (const QRect& r : region) panorama.compose(offset, out, at, r);
         benchmark::DoNotOptimize(out.constBits());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
+    state.counters["core_at_62Hz"] = seconds / static_cast<double>(state.iterations()) * 62 * 100;
+    state.SetLabel("scale " + std::to_string(scale).substr(0, 3));
 }
-BENCHMARK(BM_PanoramaTickCold)->Unit(benchmark::kMicrosecond)->Iterations(400);
+BENCHMARK(BM_PanoramaTickCold)->Arg(10)->Arg(15)->Arg(20)->Arg(35)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace
 

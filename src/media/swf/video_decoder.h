@@ -1,8 +1,9 @@
 #pragma once
 // swf::VideoDecoder: the pictures of one video stream of a movie (Sorenson H.263, VP6, VP6 with alpha,
-// screen video 1 and 2) through libavcodec. Frames decode in order: a frame ahead of the last one decodes
-// the packets in between, a frame before it starts again from the first. A stream libavcodec cannot
-// decode, or a damaged packet, gives no picture (a null image), never an error.
+// screen video 1 and 2) through libavcodec, loaded with the first decoder (av_library.h). Frames decode in
+// order: a frame ahead of the last one decodes the packets in between, a frame before it starts again from the
+// first. A stream libavcodec cannot decode, a damaged packet, or libavcodec missing gives no picture (a null
+// image), never an error.
 
 #include "media/swf/document.h"
 
@@ -14,6 +15,8 @@ struct AVPacket;
 struct SwsContext;
 
 namespace swf {
+
+struct AvApi;
 
 class VideoDecoder {
   public:
@@ -30,6 +33,7 @@ class VideoDecoder {
     void decode(const std::string& packet);
 
     const VideoStream& m_stream;
+    const AvApi* m_av; // null when libavcodec cannot be loaded: no pictures
     AVCodecContext* m_context = nullptr;
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
