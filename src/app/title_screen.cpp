@@ -114,6 +114,13 @@ void TitleScreen::FormClose() {
     Repaint();
 }
 
+void TitleScreen::CloseDone() {
+    leaveHistory();
+    // The background is drawn again at the next show; a closed screen keeping it would hold its pixels (or a
+    // transition's last frame) for the rest of the run.
+    if (BackImg) BackImg->clear();
+}
+
 void TitleScreen::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
     // The switches are the options screen's radio buttons, worked from here even while it is hidden.

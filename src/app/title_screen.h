@@ -31,7 +31,7 @@ public:
     void FormPaint() override;
     void FormClose() override;
     void ShowDone() override { enterHistory(); }
-    void CloseDone() override { leaveHistory(); }
+    void CloseDone() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
 
     // Clears every button of the screen and stops its hover timers.

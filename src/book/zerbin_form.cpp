@@ -325,6 +325,8 @@ void TZerbinForm::FormClose() {
             m_panels[k]->panel()->hide();
             if (m_panels[k]->onClose) m_panels[k]->onClose();
         }
+    // The panels' pictures are loaded again at the next show.
+    for (FloatingPanel* p : m_panels) p->loadPicture({});
     ZerbinMP->close();
     MarkerTmr->stop();
     ScrolImg->resize(0, ScrolImg->height());

@@ -24,7 +24,9 @@ class PicturePrefetch;
 class PictureCache {
   public:
     using Loader = std::function<QImage(const std::string& name)>;
-    static constexpr std::size_t kDefaultBytes = 24u * 1024 * 1024;
+    // About six 800x600 backgrounds: the screens a user moves between keep theirs, and a picture pushed out
+    // decodes again in a millisecond or two, while every picture held counts in the title's peak memory.
+    static constexpr std::size_t kDefaultBytes = 12u * 1024 * 1024;
 
     // The library must outlive the cache.
     explicit PictureCache(const PictureLibrary& library, std::size_t maxBytes = kDefaultBytes);

@@ -87,6 +87,9 @@ void TTataboq2Form::FormClose() {
     SleepTmr->stop();
     TimerTmr->stop();
     HideAllImages();
+    // The set and the table it lies on are made again at the next show.
+    AllImg->clear();
+    m_table = QImage();
     // Off the history: the history and the music stay as the menu beneath has them.
     BackImg->raise();
     SetTransition(tag(), state().historyTop());

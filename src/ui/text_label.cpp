@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/large_glyphs.h"
+
 namespace ui {
 
 TextLabel::TextLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& family, int pixelSize)
@@ -61,7 +63,7 @@ void TextLabel::paintEvent(QPaintEvent*) {
     if (!m_transparent) p.fillRect(rect(), m_background);
     p.setFont(m_font);
     p.setPen(m_color);
-    p.drawText(rect(), static_cast<int>(m_alignment), displayText());
+    drawLargeText(p, rect(), static_cast<int>(m_alignment), displayText());
 }
 
 }  // namespace ui

@@ -20,6 +20,24 @@ TEST_F(Framework, HistoryFollowsTheShownScreens) {
     EXPECT_EQ(ctx().state.ScreenHistory, std::vector<int>{3});
 }
 
+// A closed screen lets go of its background (and of a transition's last frame drawn over it); shown again, it
+// draws its picture anew (the map's background lies on its own panel).
+TEST_F(Framework, ClosedScreensKeepNoBackground) {
+    show(3);
+    for (int tag : {4, 8, 20, 21, 22}) {
+        SCOPED_TRACE(tag);
+        show(tag);
+        ui::ImageControl* back = control(tag, "BackImg");
+        ASSERT_TRUE(back->hasPicture());
+        const QString picture = back->source();
+        screen(tag)->Close();
+        EXPECT_FALSE(back->hasPicture());
+        show(tag);
+        EXPECT_EQ(back->source(), picture);
+        screen(tag)->Close();
+    }
+}
+
 TEST_F(Framework, SameMusicGoesOnAndStopMusicRestartsIt) {
     show(3);
     EXPECT_EQ(ctx().music->currentFile(), 695);

@@ -221,7 +221,10 @@ TEST_F(Transitions, OpeningAndClosingAScreenPlayOnTheCallersBackground) {
     ASSERT_EQ(ctx().stack->top(), screen(3));
     EXPECT_GT(frames, 0) << "closing plays back to the top of the history";
     EXPECT_EQ(last, picture("S098"));
-    // The screen's own background is back in its BackImg for its next showing.
+    // The closed screen keeps neither the last frame nor its background; its next showing draws its own again.
+    EXPECT_FALSE(control(21, "BackImg")->hasPicture());
+    ctx().state.TransitionsEnabled = false;
+    show(21);
     EXPECT_EQ(control(21, "BackImg")->source(), "S093");
 }
 

@@ -60,6 +60,17 @@ TEST_F(ReaderTest, ShowOpensSupplicationOneOnItsFirstPageWithCommentaryOne) {
     EXPECT_TRUE(get("PauseImg")->isVisible());
 }
 
+// The six panels' pictures are loaded at each show and let go at each close.
+TEST_F(ReaderTest, PanelPicturesAreHeldOnlyWhileTheReaderIsShown) {
+    start();
+    const std::vector<std::string> panels = numbered("List", 6);
+    for (const std::string& n : panels) EXPECT_FALSE(get<ui::Panel>((n + "Pnl").c_str())->source().isEmpty()) << n;
+    reader()->Close();
+    for (const std::string& n : panels) EXPECT_TRUE(get<ui::Panel>((n + "Pnl").c_str())->source().isEmpty()) << n;
+    title->context().stack->showModal(reader());
+    EXPECT_EQ(get<ui::Panel>("List1Pnl")->source(), "S127");
+}
+
 TEST_F(ReaderTest, PagesOfANineLineSupplicationAndTheArrowsAtBothEnds) {
     start({{101, numbered("line", 9)}});
     auto* list = get<ui::ListBox>("PagesListBox");
