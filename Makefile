@@ -19,6 +19,8 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
 LAUNCHER = -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR = $(CURDIR)
 export CCACHE_NOHASHDIR = 1
+# Precompiled headers: ccache takes them only when told their time stamps and macros may be trusted.
+export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 endif
 
 # The sanitizer run: leaks are errors; the suppressions name only third-party libraries' own leaks.
