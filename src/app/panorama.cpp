@@ -158,12 +158,15 @@ void blendSse2(const QRgb* s, QRgb* out, int n, const std::uint32_t* f) {
             return div255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(c, k), _mm_mullo_epi16(b, inv)), round));
         };
         const __m128i r = mix(16), g = mix(8), b = mix(0);
-        auto pack = [&](__m128i (*unpack)(__m128i, __m128i)) {
-            const __m128i r32 = unpack(r, zero), g32 = unpack(g, zero), b32 = unpack(b, zero);
+        // The halves are chosen by a flag, not by passing the intrinsic: an intrinsic has no address to call
+        // through when the compiler does not inline the call (at -O1 the link then fails).
+        auto pack = [&](bool high) {
+            auto unpack = [&](__m128i v) { return high ? _mm_unpackhi_epi16(v, zero) : _mm_unpacklo_epi16(v, zero); };
+            const __m128i r32 = unpack(r), g32 = unpack(g), b32 = unpack(b);
             return _mm_or_si128(_mm_or_si128(opaque, _mm_slli_epi32(r32, 16)), _mm_or_si128(_mm_slli_epi32(g32, 8), b32));
         };
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack(_mm_unpacklo_epi16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), pack(_mm_unpackhi_epi16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pack(false));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), pack(true));
     };
     // A run that does not end on a multiple of eight ends with eight pixels that overlap the step before: they
     // are computed again from the same pixels, so the result is the same and no pixel goes the slow way.
