@@ -100,6 +100,18 @@ def start_session_bus(env, where):
     return bus
 
 
+def accessibility_bus_address():
+    """The accessibility bus's address as its launcher gives it on the session bus, or None before it runs."""
+    from gi.repository import Gio, GLib
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                  GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
+        return reply.unpack()[0] or None
+    except GLib.Error:
+        return None
+
+
 def describe(node, depth, out):
     from gi.repository import Atspi
     states = node.get_state_set()
@@ -143,6 +155,9 @@ def main():
         # The client below talks to the same buses.
         os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         from gi.repository import Atspi
+        # The title looks for the accessibility bus once, as it starts: on a loaded machine the launcher may not
+        # have taken its name yet, and the title would then never be seen.
+        until("the accessibility bus", accessibility_bus_address)
         script = os.path.join(where, "book.drive")
         with open(script, "w") as f:
             # This client opens the book from the main menu; the title stays open (the last command) until
@@ -227,6 +242,12 @@ def main():
         if not failures:
             print("the page's four lines read through AT-SPI and pasted by xclip as Unicode")
         return 1 if failures else 0
+    except AssertionError:
+        # What the title had answered by then tells where it stood.
+        answers_file = os.path.join(where, "drive.out")
+        if os.path.exists(answers_file):
+            print("the title's answers so far:\n" + open(answers_file).read())
+        raise
     finally:
         for p in reversed(procs):
             p.terminate()
