@@ -67,25 +67,25 @@ double leastStretch(const QTransform& m) {
 
 namespace {
 
-// Boxes, none wider or taller than `step`, that hold the outline of `path` (a closed subpath) between them.
-void outlineBoxes(const QPainterPath& path, double step, std::vector<QRectF>& out) {
+// Visits boxes, none wider or taller than `step`, that hold the outline of `path` (a closed subpath) between
+// them, until `visit` gives false; gives whether every box was visited.
+template <class Visit> bool outlineBoxes(const QPainterPath& path, double step, Visit&& visit) {
     auto line = [&](QPointF a, QPointF b) {
         const int k = std::clamp(static_cast<int>(std::ceil(QLineF(a, b).length() / step)), 1, 4096);
         for (int i = 0; i < k; ++i)
-            out.push_back(QRectF(a + (b - a) * (double(i) / k), a + (b - a) * (double(i + 1) / k)).normalized());
+            if (!visit(QRectF(a + (b - a) * (double(i) / k), a + (b - a) * (double(i + 1) / k)).normalized()))
+                return false;
+        return true;
     };
-    auto curve = [&](auto& self, QPointF a, QPointF c1, QPointF c2, QPointF b, int depth) -> void {
+    auto curve = [&](auto& self, QPointF a, QPointF c1, QPointF c2, QPointF b, int depth) -> bool {
         const double x0 = std::min({a.x(), c1.x(), c2.x(), b.x()}), x1 = std::max({a.x(), c1.x(), c2.x(), b.x()});
         const double y0 = std::min({a.y(), c1.y(), c2.y(), b.y()}), y1 = std::max({a.y(), c1.y(), c2.y(), b.y()});
-        if ((x1 - x0 <= step && y1 - y0 <= step) || depth >= 12) {
-            out.push_back(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-            return;
-        }
+        if ((x1 - x0 <= step && y1 - y0 <= step) || depth >= 12)
+            return visit(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
         // Halved (de Casteljau): each half's control points hold it.
         const QPointF ab = (a + c1) / 2, bc = (c1 + c2) / 2, cd = (c2 + b) / 2, abc = (ab + bc) / 2, bcd = (bc + cd) / 2,
                       mid = (abc + bcd) / 2;
-        self(self, a, ab, abc, mid, depth + 1);
-        self(self, mid, bcd, cd, b, depth + 1);
+        return self(self, a, ab, abc, mid, depth + 1) && self(self, mid, bcd, cd, b, depth + 1);
     };
     QPointF start, at;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -93,16 +93,18 @@ void outlineBoxes(const QPainterPath& path, double step, std::vector<QRectF>& ou
         if (e.isMoveTo()) {
             start = at = QPointF(e.x, e.y);
         } else if (e.isLineTo()) {
-            line(at, QPointF(e.x, e.y));
+            if (!line(at, QPointF(e.x, e.y)))
+                return false;
             at = QPointF(e.x, e.y);
         } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
             const QPainterPath::Element c2 = path.elementAt(i + 1), to = path.elementAt(i + 2);
-            curve(curve, at, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(to.x, to.y), 0);
+            if (!curve(curve, at, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(to.x, to.y), 0))
+                return false;
             at = QPointF(to.x, to.y);
             i += 2;
         }
     }
-    line(at, start); // filled, a subpath is closed
+    return line(at, start); // filled, a subpath is closed
 }
 
 } // namespace
@@ -114,12 +116,12 @@ bool SubpathGroups::farFrom(const std::vector<QPainterPath>& areas, std::size_t 
     const QPainterPath::Element first = areas[j].elementAt(0);
     if (areas[i].contains(QPointF(first.x, first.y)))
         return false;
-    m_scratchBoxes.clear();
-    outlineBoxes(areas[i], reach / 6, m_scratchBoxes);
-    for (const QRectF& box : m_scratchBoxes)
-        if (areas[j].intersects(box.adjusted(-reach, -reach, reach, reach)))
-            return false;
-    return true;
+    const QPainterPath& other = areas[j];
+    const QRectF otherBox = other.controlPointRect();
+    return outlineBoxes(areas[i], reach / 6, [&](const QRectF& box) {
+        const QRectF grown = box.adjusted(-reach, -reach, reach, reach);
+        return !grown.intersects(otherBox) || !other.intersects(grown);
+    });
 }
 
 bool SubpathGroups::apart(std::size_t i, std::size_t j, double reach) const {

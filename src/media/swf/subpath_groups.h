@@ -61,7 +61,6 @@ class SubpathGroups {
     mutable std::vector<std::size_t> m_group;
     // Of every two parts (row-major): 0 not known yet, 1 apart, 2 maybe touching, at the stretch step below.
     mutable std::vector<std::uint8_t> m_apart;
-    mutable std::vector<QRectF> m_scratchBoxes;
     mutable int m_apartStep = 0;
     mutable bool m_apartValid = false;
 };
