@@ -116,13 +116,20 @@ TEST(SwfSubpathGroups, DrawsThePixelsOfTheWholePath) {
 }
 
 TEST(SwfSubpathGroups, KeepsApartPiecesWhoseBoxesMeet) {
-    // A ring with twelve rays around it, stroked: the rays lie inside the ring's box but a few pixels from
-    // the ring, so each is a group of its own (its two outlines), turned or not.
-    const swf::SubpathGroups outline(outlineOf(rays(), 30));
+    // A ring with four rays on its diagonals, stroked: the rays lie inside the ring's box but a few pixels
+    // from the ring, so each is a group of its own (its two outlines) beside the ring's, turned or not.
+    QPainterPath sun;
+    sun.addEllipse(QPointF(0, 0), 800, 800);
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath ray;
+        ray.addRect(900, -60, 600, 120);
+        sun.addPath(QTransform().rotate(45 + k * 90).map(ray));
+    }
+    const swf::SubpathGroups outline(outlineOf(sun, 30));
     for (double turn : {0.0, 17.0, 45.0})
         for (double scale : {1.0, 1.5}) {
             const QTransform m = QTransform().rotate(turn) * QTransform::fromScale(scale / 20, scale / 20);
-            EXPECT_EQ(outline.groupCount(m), 13u) << turn << " " << scale;
+            EXPECT_EQ(outline.groupCount(m), 5u) << turn << " " << scale;
         }
     // Shrunk until the gaps are less than the pixels they need, they draw as one.
     EXPECT_EQ(outline.groupCount(QTransform::fromScale(0.01, 0.01)), 1u);

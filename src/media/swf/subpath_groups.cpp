@@ -140,6 +140,12 @@ bool SubpathGroups::apart(std::size_t i, std::size_t j, double reach) const {
     return known == 1;
 }
 
+bool SubpathGroups::worthParting(std::size_t i, std::size_t j) const {
+    const QRectF& a = m_boxes[i];
+    const QRectF& b = m_boxes[j];
+    return std::max({a.width(), a.height(), b.width(), b.height()}) >= kWorthParting;
+}
+
 std::size_t SubpathGroups::root(std::size_t i) const {
     while (m_group[i] != i)
         i = m_group[i] = m_group[m_group[i]];
@@ -168,7 +174,7 @@ std::size_t SubpathGroups::group(const QTransform& m) const {
     std::size_t groups = n;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (m_boxes[i].intersects(m_boxes[j]) && !(measured && apart(i, j, reach))) {
+            if (m_boxes[i].intersects(m_boxes[j]) && !(measured && worthParting(i, j) && apart(i, j, reach))) {
                 const std::size_t a = root(i), b = root(j);
                 if (a != b) {
                     m_group[std::max(a, b)] = std::min(a, b);
