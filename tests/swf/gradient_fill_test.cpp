@@ -150,4 +150,77 @@ TEST(SwfGradientFill, LeavesToQPainterWhatItDoesNotDraw) {
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));
 }
 
+// A rectangle from its corners in twips, in the given order; `extra` adds a point halfway along its first
+// edge, which changes nothing drawn but makes it a path of another shape.
+QPainterPath quad(std::initializer_list<QPointF> corners, bool extra = false) {
+    QPainterPath p;
+    const std::vector<QPointF> c(corners);
+    p.moveTo(c[0]);
+    if (extra)
+        p.lineTo((c[0] + c[1]) / 2);
+    for (std::size_t i = 1; i < c.size(); ++i)
+        p.lineTo(c[i]);
+    p.closeSubpath();
+    return p;
+}
+
+TEST(SwfGradientFill, TellsTheRectanglesThatCoverWholePixels) {
+    const QPainterPath sky = quad({{0, 0}, {2400, 0}, {2400, 1600}, {0, 1600}});
+    const QPainterPath backwards = quad({{200, 200}, {200, 1400}, {2000, 1400}, {2000, 200}});
+    QPainterPath star = outline();
+    const struct {
+        const char* name;
+        QPainterPath path;
+        QTransform m;
+        bool whole;
+    } cases[] = {
+        {"stage at scale 1", sky, QTransform::fromScale(0.05, 0.05), true},
+        {"stage at scale 1.5", sky, QTransform::fromScale(0.075, 0.075), true},
+        {"drawn the other way, moved a pixel", backwards, QTransform::fromScale(0.05, 0.05) * QTransform::fromTranslate(1, 2), true},
+        {"half a pixel off", sky, QTransform::fromScale(0.05, 0.05) * QTransform::fromTranslate(0.5, 0), false},
+        {"at a scale between pixels", sky, QTransform::fromScale(0.0333, 0.0333), false},
+        {"turned", sky, QTransform().rotate(20) * QTransform::fromScale(0.05, 0.05), false},
+        {"an ellipse and a star", star, QTransform::fromScale(0.05, 0.05), false},
+        {"an L", quad({{0, 0}, {2000, 0}, {2000, 400}, {400, 400}, {400, 1200}, {0, 1200}}), QTransform::fromScale(0.05, 0.05), false},
+        {"a triangle", quad({{0, 0}, {2000, 0}, {0, 1200}}), QTransform::fromScale(0.05, 0.05), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect r = swf::wholePixelRect(c.path, c.m);
+        EXPECT_EQ(!r.isNull(), c.whole);
+        if (r.isNull())
+            continue;
+        // QPainter's own antialiased fill: full inside, nothing outside.
+        QImage image(200, 130, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(c.m);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        p.drawPath(c.path);
+        p.end();
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                wrong += image.pixel(x, y) != (r.contains(x, y) ? qRgb(255, 0, 0) : qRgb(255, 255, 255));
+        EXPECT_EQ(wrong, 0);
+    }
+    // Filled without a coverage picture, it gives the pixels of the same rectangle filled by its coverage.
+    const FillStyle f = gradient(FillStyle::Kind::Linear, Gradient::Spread::Pad,
+                                 QTransform::fromScale(0.05, 0.05) * QTransform().rotate(90) * QTransform::fromTranslate(1200, 800),
+                                 {{0, Rgba{20, 40, 90, 255}}, {1, Rgba{240, 180, 120, 255}}});
+    for (double scale : {1.0, 1.5}) {
+        const QTransform m = QTransform::fromScale(scale / 20, scale / 20);
+        const QRegion clip = QRegion(10, 5, 40, 30) + QRegion(int(70 * scale), int(40 * scale), 30, 20);
+        QImage direct(int(120 * scale), int(80 * scale), QImage::Format_RGB32), covered, scratch;
+        direct.fill(QColor(30, 90, 200));
+        covered = direct.copy();
+        ASSERT_TRUE(swf::fillGradient(direct, clip, sky, m, f, {}, scratch));
+        ASSERT_TRUE(swf::fillGradient(covered, clip, quad({{0, 0}, {2400, 0}, {2400, 1600}, {0, 1600}}, true), m, f, {}, scratch));
+        EXPECT_EQ(direct, covered);
+        EXPECT_NE(direct.pixel(20, 10), qRgb(30, 90, 200));
+    }
+}
+
 } // namespace

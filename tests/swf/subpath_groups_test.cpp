@@ -58,6 +58,29 @@ QPainterPath close() {
     return p;
 }
 
+// Pieces inside each other's boxes but outside each other: a square in the notch of an L, half a pixel
+// from it, and a dot in a ring's hole half a pixel from its inner edge (both touch a common pixel), and
+// a square far inside the notch (apart).
+QPainterPath nested() {
+    QPainterPath p;
+    p.moveTo(0, 0);
+    p.lineTo(2000, 0);
+    p.lineTo(2000, 400);
+    p.lineTo(400, 400);
+    p.lineTo(400, 2000);
+    p.lineTo(0, 2000);
+    p.closeSubpath();
+    p.addRect(410, 410, 300, 300);
+    p.addRect(1200, 1200, 400, 400);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(3400, 1000), 900, 900);
+    ring.addEllipse(QPointF(3400, 1000), 700, 700);
+    p.addPath(ring);
+    p.addEllipse(QPointF(3400, 1000 - 700 + 160), 150, 150);
+    p.setFillRule(Qt::OddEvenFill);
+    return p;
+}
+
 // visible: the painter clipped to it, and the groups told.
 QImage drawn(const QPainterPath& path, const QTransform& m, bool inGroups, const QRegion* visible = nullptr) {
     QImage image(240, 160, QImage::Format_RGB32);
@@ -81,7 +104,7 @@ TEST(SwfSubpathGroups, DrawsThePixelsOfTheWholePath) {
     const struct {
         const char* name;
         QPainterPath path;
-    } paths[] = {{"rays", rays()}, {"outline of rays", outlineOf(rays(), 30)}, {"text", text()}, {"rings", rings()}, {"close pieces", close()}};
+    } paths[] = {{"rays", rays()}, {"outline of rays", outlineOf(rays(), 30)}, {"text", text()}, {"rings", rings()}, {"close pieces", close()}, {"nested pieces", nested()}};
     for (const auto& c : paths)
         for (double turn : {0.0, 17.0, 45.0})
             for (double scale : {1.0, 1.5}) {
@@ -90,6 +113,26 @@ TEST(SwfSubpathGroups, DrawsThePixelsOfTheWholePath) {
                                      QTransform::fromTranslate(120.3, 80.6);
                 EXPECT_EQ(drawn(c.path, m, true), drawn(c.path, m, false));
             }
+}
+
+TEST(SwfSubpathGroups, KeepsApartPiecesWhoseBoxesMeet) {
+    // A ring with four rays on its diagonals, stroked: the rays lie inside the ring's box but a few pixels
+    // from the ring, so each is a group of its own (its two outlines) beside the ring's, turned or not.
+    QPainterPath sun;
+    sun.addEllipse(QPointF(0, 0), 800, 800);
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath ray;
+        ray.addRect(900, -60, 600, 120);
+        sun.addPath(QTransform().rotate(45 + k * 90).map(ray));
+    }
+    const swf::SubpathGroups outline(outlineOf(sun, 30));
+    for (double turn : {0.0, 17.0, 45.0})
+        for (double scale : {1.0, 1.5}) {
+            const QTransform m = QTransform().rotate(turn) * QTransform::fromScale(scale / 20, scale / 20);
+            EXPECT_EQ(outline.groupCount(m), 5u) << turn << " " << scale;
+        }
+    // Shrunk until the gaps are less than the pixels they need, they draw as one.
+    EXPECT_EQ(outline.groupCount(QTransform::fromScale(0.01, 0.01)), 1u);
 }
 
 TEST(SwfSubpathGroups, LeavesOutOnlyWhatLiesOutsideTheVisiblePart) {

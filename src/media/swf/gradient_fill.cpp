@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace swf {
 
@@ -45,7 +46,8 @@ void colourTable(const Gradient& g, const ColorTransform& cx, std::array<QRgb, k
             const double span = stops[s + 1].first - stops[s].first;
             const double f = span > 0 ? (pos - stops[s].first) / span : 0;
             const QRgb a = premultiplied(stops[s].second), b = premultiplied(stops[s + 1].second);
-            auto mix = [f](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * f)); };
+            // Rounded half up, as lround rounds these (they are never negative).
+            auto mix = [f](int x, int y) { return static_cast<int>(x + (y - x) * f + 0.5); };
             table[static_cast<std::size_t>(i)] = qRgba(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)),
                                                        mix(qBlue(a), qBlue(b)), mix(qAlpha(a), qAlpha(b)));
         }
@@ -73,6 +75,7 @@ template <Gradient::Spread spread> inline int tableIndex(double at) {
 
 struct Span {
     const QRgb* cover; // coverage row, indexed by device x
+    bool whole;        // every pixel of the row wholly covered
     QRgb* line;        // target row
     int from, to;      // device x, inclusive
     double gx, gy;     // the gradient square's point at the centre of pixel `from`
@@ -87,6 +90,10 @@ void blendSpan(const Span& s, const std::array<QRgb, kTable>& table) {
         if (s.dx == 0) {
             // Along the row the gradient does not change (a sky from top to bottom): one colour.
             const QRgb c = table[static_cast<std::size_t>(tableIndex<spread>((s.gx + 16384) * kScale))];
+            if (s.whole && qAlpha(c) == 255) {
+                std::fill(s.line + s.from, s.line + s.to + 1, c);
+                return;
+            }
             for (int x = s.from; x <= s.to; ++x) {
                 const unsigned a = qAlpha(s.cover[x]);
                 if (!a)
@@ -128,7 +135,62 @@ template <bool radial, bool opaqueTarget> SpanBlender blenderFor(Gradient::Sprea
     return blendSpan<radial, Gradient::Spread::Pad, opaqueTarget>;
 }
 
+// Fills the scratch picture's top-left `area`-sized part with the outline's antialiased coverage of `area`.
+void coverage(QImage& scratch, const QRect& area, const QRegion& clip, const QPainterPath& path, const QTransform& m,
+              const SubpathGroups* pieces) {
+    if (scratch.width() < area.width() || scratch.height() < area.height() ||
+        scratch.format() != QImage::Format_ARGB32_Premultiplied)
+        scratch = QImage(std::max(area.width(), scratch.width()), std::max(area.height(), scratch.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)), area.width(), 0u);
+    QPainter p(&scratch);
+    p.setClipRect(QRect(QPoint(0, 0), area.size()));
+    p.setRenderHint(QPainter::Antialiasing);
+    const QTransform toScratch = m * QTransform::fromTranslate(-area.left(), -area.top());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    if (pieces) {
+        const QRegion visible = (clip & area).translated(-area.topLeft());
+        pieces->draw(p, toScratch, &visible);
+    } else {
+        p.setTransform(toScratch);
+        p.drawPath(path);
+    }
+}
+
 } // namespace
+
+QRect wholePixelRect(const QPainterPath& path, const QTransform& m) {
+    const int n = path.elementCount();
+    if ((n != 4 && n != 5) || m.type() == QTransform::TxProject)
+        return {};
+    std::array<QPoint, 5> at;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (i == 0 ? !e.isMoveTo() : !e.isLineTo())
+            return {};
+        const QPointF p = m.map(QPointF(e.x, e.y));
+        const double x = std::round(p.x()), y = std::round(p.y());
+        if (std::abs(p.x() - x) > 1e-9 || std::abs(p.y() - y) > 1e-9 || std::abs(x) > 1e6 || std::abs(y) > 1e6)
+            return {};
+        at[static_cast<std::size_t>(i)] = QPoint(static_cast<int>(x), static_cast<int>(y));
+    }
+    if (n == 5 && at[4] != at[0])
+        return {};
+    // Four edges, each along one axis, turning at every corner: a rectangle, drawn either way round.
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QPoint a = at[i], b = at[(i + 1) % 4], c = at[(i + 2) % 4];
+        const bool across = a.y() == b.y() && a.x() != b.x();
+        const bool down = a.x() == b.x() && a.y() != b.y();
+        const bool nextAcross = b.y() == c.y() && b.x() != c.x();
+        if (!(across || down) || across == nextAcross)
+            return {};
+    }
+    const int x0 = std::min(at[0].x(), at[2].x()), x1 = std::max(at[0].x(), at[2].x());
+    const int y0 = std::min(at[0].y(), at[2].y()), y1 = std::max(at[0].y(), at[2].y());
+    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+}
 
 bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path, const QTransform& m,
                   const FillStyle& fill, const ColorTransform& cx, QImage& scratch, const SubpathGroups* pieces) {
@@ -145,30 +207,20 @@ bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path,
     if (!std::isfinite(outline.left()) || !std::isfinite(outline.right()) || !std::isfinite(outline.top()) ||
         !std::isfinite(outline.bottom()))
         return false;
-    const QRect area = outline.toAlignedRect().adjusted(-1, -1, 1, 1) & clip.boundingRect() & target.rect();
+    QRect area = outline.toAlignedRect().adjusted(-1, -1, 1, 1) & clip.boundingRect() & target.rect();
     if (area.isEmpty())
         return true;
-    // Coverage: the outline filled opaque white, so each channel holds it.
-    if (scratch.width() < area.width() || scratch.height() < area.height() ||
-        scratch.format() != QImage::Format_ARGB32_Premultiplied)
-        scratch = QImage(std::max(area.width(), scratch.width()), std::max(area.height(), scratch.height()),
-                         QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < area.height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)), area.width(), 0u);
-    {
-        QPainter p(&scratch);
-        p.setClipRect(QRect(QPoint(0, 0), area.size()));
-        p.setRenderHint(QPainter::Antialiasing);
-        const QTransform toScratch = m * QTransform::fromTranslate(-area.left(), -area.top());
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        if (pieces) {
-            const QRegion visible = (clip & area).translated(-area.topLeft());
-            pieces->draw(p, toScratch, &visible);
-        } else {
-            p.setTransform(toScratch);
-            p.drawPath(path);
-        }
+    // Coverage: the outline filled opaque white, so each channel holds it (a whole-pixel rectangle: one row
+    // of full coverage for every row).
+    const QRect wholePixels = wholePixelRect(path, m);
+    std::vector<QRgb> fullRow;
+    if (!wholePixels.isNull()) {
+        area &= wholePixels;
+        if (area.isEmpty())
+            return true;
+        fullRow.assign(static_cast<std::size_t>(area.width()), 0xffffffffu);
+    } else {
+        coverage(scratch, area, clip, path, m, pieces);
     }
     std::array<QRgb, kTable> table;
     colourTable(fill.gradient, cx, table);
@@ -180,7 +232,10 @@ bool fillGradient(QImage& target, const QRegion& clip, const QPainterPath& path,
     for (const QRect& r : clip & area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             Span s;
-            s.cover = reinterpret_cast<const QRgb*>(scratch.constScanLine(y - area.top())) - area.left();
+            s.cover = (fullRow.empty() ? reinterpret_cast<const QRgb*>(scratch.constScanLine(y - area.top()))
+                                       : fullRow.data()) -
+                      area.left();
+            s.whole = !fullRow.empty();
             s.line = reinterpret_cast<QRgb*>(target.scanLine(y));
             s.from = r.left();
             s.to = r.right();
