@@ -82,6 +82,16 @@ struct Span {
     double dx, dy;     // its step a pixel
 };
 
+// One pixel: the colour at the pixel's coverage `a` (1..255) over what the target holds.
+template <bool opaqueTarget> inline void paint(QRgb& target, QRgb c, unsigned a) {
+    const QRgb src = a == 255 ? c : byteMul(c, a);
+    const unsigned sa = qAlpha(src);
+    QRgb out = sa == 255 ? src : src + byteMul(target, 255 - sa);
+    if constexpr (opaqueTarget)
+        out |= 0xff000000;
+    target = out;
+}
+
 template <bool radial, Gradient::Spread spread, bool opaqueTarget>
 void blendSpan(const Span& s, const std::array<QRgb, kTable>& table) {
     // Positions in table steps: linear from -16384 to 16384 along x, radial from the centre to 16384 away.
@@ -94,17 +104,9 @@ void blendSpan(const Span& s, const std::array<QRgb, kTable>& table) {
                 std::fill(s.line + s.from, s.line + s.to + 1, c);
                 return;
             }
-            for (int x = s.from; x <= s.to; ++x) {
-                const unsigned a = qAlpha(s.cover[x]);
-                if (!a)
-                    continue;
-                const QRgb src = a == 255 ? c : byteMul(c, a);
-                const unsigned sa = qAlpha(src);
-                QRgb out = sa == 255 ? src : src + byteMul(s.line[x], 255 - sa);
-                if constexpr (opaqueTarget)
-                    out |= 0xff000000;
-                s.line[x] = out;
-            }
+            for (int x = s.from; x <= s.to; ++x)
+                if (const unsigned a = qAlpha(s.cover[x]))
+                    paint<opaqueTarget>(s.line[x], c, a);
             return;
         }
     }
@@ -114,13 +116,7 @@ void blendSpan(const Span& s, const std::array<QRgb, kTable>& table) {
         if (!a)
             continue;
         const double at = radial ? std::sqrt(gx * gx + gy * gy) * kScale : (gx + 16384) * kScale;
-        const QRgb c = table[static_cast<std::size_t>(tableIndex<spread>(at))];
-        const QRgb src = a == 255 ? c : byteMul(c, a);
-        const unsigned sa = qAlpha(src);
-        QRgb out = sa == 255 ? src : src + byteMul(s.line[x], 255 - sa);
-        if constexpr (opaqueTarget)
-            out |= 0xff000000;
-        s.line[x] = out;
+        paint<opaqueTarget>(s.line[x], table[static_cast<std::size_t>(tableIndex<spread>(at))], a);
     }
 }
 
