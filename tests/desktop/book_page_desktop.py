@@ -146,6 +146,7 @@ def main():
                 "NO_AT_BRIDGE": "0"})
     env.pop("AT_SPI_BUS_ADDRESS", None)
     procs = []
+    zerbin_proc = None
     try:
         title = make_title(demo, text_tool, where)
         procs.append(start_display(env))
@@ -165,8 +166,9 @@ def main():
             f.write("wait-screen 7\nkey Esc\nwait-screen 3\nwait-screen 2 120000\n"
                     "move ZerbinLbl2\nkey Ctrl+C\nsleep 120000\n")
         answers = open(os.path.join(where, "drive.out"), "w")
+        errors = open(os.path.join(where, "zerbin.err"), "w")
         zerbin_proc = subprocess.Popen([zerbin, "--data", title, "--window", "--media", "fake", "--drive", script],
-                                       env=env, stdout=answers, stderr=subprocess.DEVNULL)
+                                       env=env, stdout=answers, stderr=errors)
         procs.append(zerbin_proc)
 
         def app():
@@ -244,9 +246,11 @@ def main():
         return 1 if failures else 0
     except AssertionError:
         # What the title had answered by then tells where it stood.
-        answers_file = os.path.join(where, "drive.out")
-        if os.path.exists(answers_file):
-            print("the title's answers so far:\n" + open(answers_file).read())
+        if zerbin_proc is not None and zerbin_proc.poll() is not None:
+            print("the title had ended with status %d" % zerbin_proc.returncode)
+        for what, name in (("answers", "drive.out"), ("messages", "zerbin.err")):
+            if os.path.exists(os.path.join(where, name)):
+                print("the title's %s so far:\n%s" % (what, open(os.path.join(where, name)).read()))
         raise
     finally:
         for p in reversed(procs):
