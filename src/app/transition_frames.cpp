@@ -1,6 +1,7 @@
 #include "app/transition_frames.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -115,22 +116,40 @@ void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QI
         auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
         return QRect(at(r.left), at(r.top), at(r.right) - at(r.left), at(r.bottom) - at(r.top));
     };
+    // Every step is opaque and covers what the steps before it drew where they overlap, so each step is drawn
+    // only where no later step draws: a pixel is written once a frame (the quarters flying apart over B, or the
+    // halves of A pressed over it, drew B's whole picture under them at every frame).
+    const QRect bounds = out.rect();
+    std::vector<QRegion> visible(frame.size());
+    QRegion later;
+    for (std::size_t i = frame.size(); i-- > 0;) {
+        if (frame[i].to.isEmpty()) continue;
+        const QRect to = device(frame[i].to) & bounds;
+        visible[i] = QRegion(to) - later;
+        later += to;
+    }
     QPainter p(&out);
     // Nearest-pixel scaling: the effects are motion, and an equal-sized copy stays an exact copy.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const DrawStep& s : frame) {
-        if (s.to.isEmpty()) continue;
-        const QRect to = device(s.to);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const DrawStep& s = frame[i];
+        if (visible[i].isEmpty()) continue;
         if (s.source == Source::Black) {
-            p.fillRect(to, Qt::black);
+            for (const QRect& r : visible[i]) p.fillRect(r, Qt::black);
             continue;
         }
         const QImage& src = s.source == Source::A ? va : vb;
-        const QRect from = device(s.from);
-        if (from.size() == to.size())
-            p.drawImage(to.topLeft(), src, from);
-        else
+        const QRect to = device(s.to), from = device(s.from);
+        if (from.size() == to.size()) {
+            // A plain copy: each visible rectangle from the same place of the source.
+            const QPoint shift = from.topLeft() - to.topLeft();
+            for (const QRect& r : visible[i]) p.drawImage(r.topLeft(), src, r.translated(shift));
+        } else {
+            // Scaled: drawn whole under a clip, so each pixel comes from the source pixel it did unclipped.
+            p.setClipRegion(visible[i]);
             p.drawImage(to, src, from);
+            p.setClipping(false);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 // Screen transitions: the frames of the seven effects on two known pictures, and where the screens play them.
 #include <QApplication>
+#include <QPainter>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/main_form.h"
@@ -137,6 +139,53 @@ TEST(TransitionFrames, AtADisplayScaleTheFramesAreTheSameGeometryInDevicePixels)
             }
             EXPECT_EQ(target.size(), b.size());
             EXPECT_EQ(target, b) << "scale " << scale << " effect " << e;
+        }
+    }
+}
+
+// The frame drawn the plain way: every step whole, in order, each over the ones before.
+void drawEveryStepWhole(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
+    const qreal scale = target.devicePixelRatio();
+    auto view = [](const QImage& i) { return QImage(i.constBits(), i.width(), i.height(), i.bytesPerLine(), i.format()); };
+    auto device = [scale](const Rect& r) {
+        auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+        return QRect(at(r.left), at(r.top), at(r.right) - at(r.left), at(r.bottom) - at(r.top));
+    };
+    QImage out(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
+    QPainter p(&out);
+    for (const DrawStep& s : frame) {
+        if (s.to.isEmpty()) continue;
+        if (s.source == Source::Black) {
+            p.fillRect(device(s.to), Qt::black);
+            continue;
+        }
+        const QRect to = device(s.to), from = device(s.from);
+        const QImage src = view(s.source == Source::A ? a : b);
+        if (from.size() == to.size()) p.drawImage(to.topLeft(), src, from);
+        else p.drawImage(to, src, from);
+    }
+}
+
+TEST(TransitionFrames, EveryFrameIsThePictureOfAllItsStepsDrawnInOrder) {
+    // Steps are drawn only where no later step draws; what a frame shows is still every step drawn whole over
+    // the ones before, pixel for pixel, at every scale (the scaled steps of effects 3, 4 and 6 included), and
+    // on a target that shows the frame before.
+    const Frames plain;
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        auto device = [scale](const QImage& i) {
+            QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            d.setDevicePixelRatio(scale);
+            return d;
+        };
+        const QImage a = device(plain.a), b = device(plain.b);
+        for (int e = 0; e < kTransitionEffects; ++e) {
+            const auto frames = transitionFrames(e);
+            QImage target = a.copy(), expected = a.copy();
+            for (std::size_t k = 0; k < frames.size(); ++k) {
+                drawTransitionFrame(frames[k], a, b, target);
+                drawEveryStepWhole(frames[k], a, b, expected);
+                ASSERT_EQ(target, expected) << "scale " << scale << " effect " << e << " frame " << k;
+            }
         }
     }
 }
