@@ -145,10 +145,15 @@ void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QI
             const QPoint shift = from.topLeft() - to.topLeft();
             for (const QRect& r : visible[i]) p.drawImage(r.topLeft(), src, r.translated(shift));
         } else {
-            // Scaled: drawn whole under a clip, so each pixel comes from the source pixel it did unclipped.
-            p.setClipRegion(visible[i]);
+            // Scaled: drawn whole, under a clip where a later step covers part of it, so each pixel comes from the
+            // source pixel it did unclipped. (A clip of one rectangle keeps the painter's fast scaling path.)
+            const bool whole = visible[i].rectCount() == 1 && visible[i].boundingRect() == (to & bounds);
+            if (!whole) {
+                if (visible[i].rectCount() == 1) p.setClipRect(visible[i].boundingRect());
+                else p.setClipRegion(visible[i]);
+            }
             p.drawImage(to, src, from);
-            p.setClipping(false);
+            if (!whole) p.setClipping(false);
         }
     }
 }
