@@ -106,18 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
                "_" + std::to_string(c.ty);
     });
 
+// A picture at device resolution by nearest scaling (each pixel still telling its source).
+QImage atDeviceScale(const QImage& i, qreal scale) {
+    QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    d.setDevicePixelRatio(scale);
+    return d;
+}
+
 TEST(TransitionFrames, AtADisplayScaleTheFramesAreTheSameGeometryInDevicePixels) {
     // The pictures at device resolution (each pixel still telling its source, by nearest scaling): every
     // effect ends with B, and a middle frame shows at (x, y) × scale what the unscaled frame shows at (x, y),
     // within one source pixel, at all but the rounded edges of its rectangles.
     const Frames plain;
     for (qreal scale : {1.5, 2.0}) {
-        auto device = [scale](const QImage& i) {
-            QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            d.setDevicePixelRatio(scale);
-            return d;
-        };
-        const QImage a = device(plain.a), b = device(plain.b);
+        const QImage a = atDeviceScale(plain.a, scale), b = atDeviceScale(plain.b, scale);
         for (int e = 0; e < kTransitionEffects; ++e) {
             const auto frames = transitionFrames(e);
             const std::size_t middle = frames.size() / 2;
@@ -172,12 +174,7 @@ TEST(TransitionFrames, EveryFrameIsThePictureOfAllItsStepsDrawnInOrder) {
     // on a target that shows the frame before.
     const Frames plain;
     for (qreal scale : {1.0, 1.5, 2.0}) {
-        auto device = [scale](const QImage& i) {
-            QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            d.setDevicePixelRatio(scale);
-            return d;
-        };
-        const QImage a = device(plain.a), b = device(plain.b);
+        const QImage a = atDeviceScale(plain.a, scale), b = atDeviceScale(plain.b, scale);
         for (int e = 0; e < kTransitionEffects; ++e) {
             const auto frames = transitionFrames(e);
             QImage target = a.copy(), expected = a.copy();
