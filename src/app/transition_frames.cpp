@@ -1,7 +1,6 @@
 #include "app/transition_frames.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include <cmath>
 
@@ -104,7 +103,7 @@ std::vector<TransitionFrame> transitionFrames(int effect) {
     }
 }
 
-void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
+QRegion drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
     const qreal scale = target.devicePixelRatio();
     // The pixels are drawn as they are: views of the pictures without their pixel ratio, so the painter neither
     // scales the target nor shrinks the sources.
@@ -156,6 +155,7 @@ void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QI
             if (!whole) p.setClipping(false);
         }
     }
+    return later;
 }
 
 }  // namespace app

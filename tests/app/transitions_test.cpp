@@ -1,6 +1,7 @@
 // Screen transitions: the frames of the seven effects on two known pictures, and where the screens play them.
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <chrono>
 #include <cmath>
@@ -284,6 +285,35 @@ TEST_F(Transitions, TheSamePictureStillPlaysAndFramesArePacedAtDisplayRate) {
     EXPECT_EQ(last, picture("S055"));
     // At most sixty frames a second on the screen of the title.
     EXPECT_GE(app::Transitions::displayRefreshInterval(), std::chrono::microseconds(16666));
+}
+
+TEST_F(Transitions, EveryFrameOfEveryEffectIsOnTheScreenAsDrawn) {
+    // A frame repaints only what it drew; the window then shows the whole frame, what it kept from the frame
+    // before included (a grab reads the window's pixels back). At a scale above 1 in device pixels.
+    show(3);
+    auto* back = control(3, "BackImg");
+    const QImage a = screen(3)->LoadPicture("S098"), b = screen(3)->LoadPicture("S059");
+    QWidget* window = back->window();
+    window->repaint();  // the window's first paint, before which a grab reads nothing
+    QApplication::processEvents();
+    const qreal scale = back->devicePixelRatioF();
+    const QPoint at = (QPointF(back->mapTo(window, QPoint(0, 0))) * scale).toPoint();
+    int effect = 0, mismatches = 0, compared = 0;
+    ctx().transitions->onFrame = [&](int, int frame, const QImage& drawn) {
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < drawn.height(); y += 7)
+            for (int x = 0; x < drawn.width(); x += 5) {
+                // Where the background shows (the menu's panorama and buttons lie over it).
+                const QPoint inWindow = back->mapTo(window, (QPointF(x, y) / scale).toPoint());
+                if (!shown.rect().contains(at + QPoint(x, y)) || window->childAt(inWindow) != back) continue;
+                ++compared;
+                if (shown.pixel(at + QPoint(x, y)) != drawn.pixel(x, y) && mismatches++ == 0)
+                    ADD_FAILURE() << "effect " << effect << " frame " << frame << " at " << x << "," << y;
+            }
+    };
+    for (effect = 0; effect < kTransitionEffects; ++effect) ctx().transitions->play(effect, a, b, *back);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(compared, 0);
 }
 
 TEST_F(Transitions, TheOptionsAndTheFeedbackDialogPlayNone) {
