@@ -103,7 +103,7 @@ std::vector<TransitionFrame> transitionFrames(int effect) {
     }
 }
 
-void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
+QRegion drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
     const qreal scale = target.devicePixelRatio();
     // The pixels are drawn as they are: views of the pictures without their pixel ratio, so the painter neither
     // scales the target nor shrinks the sources.
@@ -115,23 +115,47 @@ void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QI
         auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
         return QRect(at(r.left), at(r.top), at(r.right) - at(r.left), at(r.bottom) - at(r.top));
     };
+    // Every step is opaque and covers what the steps before it drew where they overlap, so each step is drawn
+    // only where no later step draws: a pixel is written once a frame (the quarters flying apart over B, or the
+    // halves of A pressed over it, drew B's whole picture under them at every frame).
+    const QRect bounds = out.rect();
+    std::vector<QRegion> visible(frame.size());
+    QRegion later;
+    for (std::size_t i = frame.size(); i-- > 0;) {
+        if (frame[i].to.isEmpty()) continue;
+        const QRect to = device(frame[i].to) & bounds;
+        visible[i] = QRegion(to) - later;
+        later += to;
+    }
     QPainter p(&out);
     // Nearest-pixel scaling: the effects are motion, and an equal-sized copy stays an exact copy.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const DrawStep& s : frame) {
-        if (s.to.isEmpty()) continue;
-        const QRect to = device(s.to);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const DrawStep& s = frame[i];
+        if (visible[i].isEmpty()) continue;
         if (s.source == Source::Black) {
-            p.fillRect(to, Qt::black);
+            for (const QRect& r : visible[i]) p.fillRect(r, Qt::black);
             continue;
         }
         const QImage& src = s.source == Source::A ? va : vb;
-        const QRect from = device(s.from);
-        if (from.size() == to.size())
-            p.drawImage(to.topLeft(), src, from);
-        else
+        const QRect to = device(s.to), from = device(s.from);
+        if (from.size() == to.size()) {
+            // A plain copy: each visible rectangle from the same place of the source.
+            const QPoint shift = from.topLeft() - to.topLeft();
+            for (const QRect& r : visible[i]) p.drawImage(r.topLeft(), src, r.translated(shift));
+        } else {
+            // Scaled: drawn whole, under a clip where a later step covers part of it, so each pixel comes from the
+            // source pixel it did unclipped. (A clip of one rectangle keeps the painter's fast scaling path.)
+            const bool whole = visible[i].rectCount() == 1 && visible[i].boundingRect() == (to & bounds);
+            if (!whole) {
+                if (visible[i].rectCount() == 1) p.setClipRect(visible[i].boundingRect());
+                else p.setClipRegion(visible[i]);
+            }
             p.drawImage(to, src, from);
+            if (!whole) p.setClipping(false);
+        }
     }
+    return later;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 // Rectangles are (left, top, right, bottom) with right and bottom exclusive, on the 800x600 picture.
 
 #include <QImage>
+#include <QRegion>
 
 #include <vector>
 
@@ -40,7 +41,8 @@ std::vector<TransitionFrame> transitionFrames(int effect);
 
 // Draws one frame onto the target (800x600, 32 bits) from A and B (800x600, 32 bits). At a display scale above
 // 1 the three pictures are at device resolution (their device pixel ratio set to the scale, all three the
-// same): the rectangles are scaled, the pixels copied as they are.
-void drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target);
+// same): the rectangles are scaled, the pixels copied as they are. Returns the part of the target drawn, in its
+// pixels (the rest shows the frame before).
+QRegion drawTransitionFrame(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target);
 
 }  // namespace app

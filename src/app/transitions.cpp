@@ -15,6 +15,15 @@ namespace {
 
 QString picture(int n) { return QStringLiteral("S0%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// A region of device pixels in the widget's own pixels (what an update takes): each rectangle rounded out.
+QRegion logicalRegion(const QRegion& device, qreal scale) {
+    if (scale == 1.0) return device;
+    QRegion logical;
+    for (const QRect& r : device)
+        logical += QRectF(r.x() / scale, r.y() / scale, r.width() / scale, r.height() / scale).toAlignedRect();
+    return logical;
+}
+
 }  // namespace
 
 Transitions::Transitions(AppState& state, content::PictureCache& pictures, std::mt19937& random)
@@ -92,9 +101,8 @@ void Transitions::play(int effect, const QImage& pictureA, const QImage& picture
     const auto frames = transitionFrames(effect);
     auto due = std::chrono::steady_clock::now();
     for (std::size_t k = 0; k < frames.size(); ++k) {
-        drawTransitionFrame(frames[k], a, b, canvas);
-        image.canvasChanged();
-        image.repaint();
+        // Only what the frame drew is painted again: the falling bands and the opening edges change a strip a frame.
+        image.repaint(logicalRegion(drawTransitionFrame(frames[k], a, b, canvas), scale));
         if (onFrame) onFrame(effect, static_cast<int>(k), canvas);
         if (m_interval.count() > 0) {
             // Held one refresh after the previous frame; a frame that took longer is not made up for later.

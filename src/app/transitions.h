@@ -7,10 +7,10 @@
 // must all be shown within that step; input that arrives meanwhile waits in the window system's queue and is
 // handled afterwards, as on the title's original platform. There is no nested event loop.
 //
-// Pacing: each frame is drawn, repainted at once (QWidget::repaint) and then held until one display refresh
-// has passed since the previous frame, at most 60 frames a second (the screen's refresh rate when lower), so
-// the longest effect (120 frames) lasts about two seconds instead of being one invisible burst on a fast
-// machine. Tests and benchmarks set the frame interval to zero.
+// Pacing: each frame is drawn, repainted at once where it drew (QWidget::repaint) and then held until one
+// display refresh has passed since the previous frame, at most 60 frames a second (the screen's refresh rate
+// when lower), so the longest effect (120 frames) lasts about two seconds instead of being one invisible burst
+// on a fast machine. Tests and benchmarks set the frame interval to zero.
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,10 @@
 // Screen transitions: the frames of the seven effects on two known pictures, and where the screens play them.
 #include <QApplication>
+#include <QPainter>
+#include <QScreen>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/main_form.h"
@@ -104,18 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
                "_" + std::to_string(c.ty);
     });
 
+// A picture at device resolution by nearest scaling (each pixel still telling its source).
+QImage atDeviceScale(const QImage& i, qreal scale) {
+    QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    d.setDevicePixelRatio(scale);
+    return d;
+}
+
 TEST(TransitionFrames, AtADisplayScaleTheFramesAreTheSameGeometryInDevicePixels) {
     // The pictures at device resolution (each pixel still telling its source, by nearest scaling): every
     // effect ends with B, and a middle frame shows at (x, y) × scale what the unscaled frame shows at (x, y),
     // within one source pixel, at all but the rounded edges of its rectangles.
     const Frames plain;
     for (qreal scale : {1.5, 2.0}) {
-        auto device = [scale](const QImage& i) {
-            QImage d = i.scaled((QSizeF(i.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            d.setDevicePixelRatio(scale);
-            return d;
-        };
-        const QImage a = device(plain.a), b = device(plain.b);
+        const QImage a = atDeviceScale(plain.a, scale), b = atDeviceScale(plain.b, scale);
         for (int e = 0; e < kTransitionEffects; ++e) {
             const auto frames = transitionFrames(e);
             const std::size_t middle = frames.size() / 2;
@@ -137,6 +142,48 @@ TEST(TransitionFrames, AtADisplayScaleTheFramesAreTheSameGeometryInDevicePixels)
             }
             EXPECT_EQ(target.size(), b.size());
             EXPECT_EQ(target, b) << "scale " << scale << " effect " << e;
+        }
+    }
+}
+
+// The frame drawn the plain way: every step whole, in order, each over the ones before.
+void drawEveryStepWhole(const TransitionFrame& frame, const QImage& a, const QImage& b, QImage& target) {
+    const qreal scale = target.devicePixelRatio();
+    auto view = [](const QImage& i) { return QImage(i.constBits(), i.width(), i.height(), i.bytesPerLine(), i.format()); };
+    auto device = [scale](const Rect& r) {
+        auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+        return QRect(at(r.left), at(r.top), at(r.right) - at(r.left), at(r.bottom) - at(r.top));
+    };
+    QImage out(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
+    QPainter p(&out);
+    for (const DrawStep& s : frame) {
+        if (s.to.isEmpty()) continue;
+        if (s.source == Source::Black) {
+            p.fillRect(device(s.to), Qt::black);
+            continue;
+        }
+        const QRect to = device(s.to), from = device(s.from);
+        const QImage src = view(s.source == Source::A ? a : b);
+        if (from.size() == to.size()) p.drawImage(to.topLeft(), src, from);
+        else p.drawImage(to, src, from);
+    }
+}
+
+TEST(TransitionFrames, EveryFrameIsThePictureOfAllItsStepsDrawnInOrder) {
+    // Steps are drawn only where no later step draws; what a frame shows is still every step drawn whole over
+    // the ones before, pixel for pixel, at every scale (the scaled steps of effects 3, 4 and 6 included), and
+    // on a target that shows the frame before.
+    const Frames plain;
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage a = atDeviceScale(plain.a, scale), b = atDeviceScale(plain.b, scale);
+        for (int e = 0; e < kTransitionEffects; ++e) {
+            const auto frames = transitionFrames(e);
+            QImage target = a.copy(), expected = a.copy();
+            for (std::size_t k = 0; k < frames.size(); ++k) {
+                drawTransitionFrame(frames[k], a, b, target);
+                drawEveryStepWhole(frames[k], a, b, expected);
+                ASSERT_EQ(target, expected) << "scale " << scale << " effect " << e << " frame " << k;
+            }
         }
     }
 }
@@ -238,6 +285,35 @@ TEST_F(Transitions, TheSamePictureStillPlaysAndFramesArePacedAtDisplayRate) {
     EXPECT_EQ(last, picture("S055"));
     // At most sixty frames a second on the screen of the title.
     EXPECT_GE(app::Transitions::displayRefreshInterval(), std::chrono::microseconds(16666));
+}
+
+TEST_F(Transitions, EveryFrameOfEveryEffectIsOnTheScreenAsDrawn) {
+    // A frame repaints only what it drew; the window then shows the whole frame, what it kept from the frame
+    // before included (a grab reads the window's pixels back). At a scale above 1 in device pixels.
+    show(3);
+    auto* back = control(3, "BackImg");
+    const QImage a = screen(3)->LoadPicture("S098"), b = screen(3)->LoadPicture("S059");
+    QWidget* window = back->window();
+    window->repaint();  // the window's first paint, before which a grab reads nothing
+    QApplication::processEvents();
+    const qreal scale = back->devicePixelRatioF();
+    const QPoint at = (QPointF(back->mapTo(window, QPoint(0, 0))) * scale).toPoint();
+    int effect = 0, mismatches = 0, compared = 0;
+    ctx().transitions->onFrame = [&](int, int frame, const QImage& drawn) {
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < drawn.height(); y += 7)
+            for (int x = 0; x < drawn.width(); x += 5) {
+                // Where the background shows (the menu's panorama and buttons lie over it).
+                const QPoint inWindow = back->mapTo(window, (QPointF(x, y) / scale).toPoint());
+                if (!shown.rect().contains(at + QPoint(x, y)) || window->childAt(inWindow) != back) continue;
+                ++compared;
+                if (shown.pixel(at + QPoint(x, y)) != drawn.pixel(x, y) && mismatches++ == 0)
+                    ADD_FAILURE() << "effect " << effect << " frame " << frame << " at " << x << "," << y;
+            }
+    };
+    for (effect = 0; effect < kTransitionEffects; ++effect) ctx().transitions->play(effect, a, b, *back);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(compared, 0);
 }
 
 TEST_F(Transitions, TheOptionsAndTheFeedbackDialogPlayNone) {
