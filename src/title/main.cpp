@@ -38,10 +38,13 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         return;
     }
     const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    // Qt's own reason ends the line, so that a display that is there but refused is told apart.
+    const QByteArray reason = message.simplified().toLocal8Bit();
     std::fprintf(stderr,
         "zerbin: no display to show the title on (DISPLAY=%s, WAYLAND_DISPLAY=%s); start it in a desktop "
-        "session, or name a display with -display or a platform with -platform\n",
-        display.isEmpty() ? "unset" : display.constData(), wayland.isEmpty() ? "unset" : wayland.constData());
+        "session, or name a display with -display or a platform with -platform (%s)\n",
+        display.isEmpty() ? "unset" : display.constData(), wayland.isEmpty() ? "unset" : wayland.constData(),
+        reason.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
