@@ -14,8 +14,6 @@ namespace book {
 inline constexpr std::size_t kMaxRowBytes = content::kMaxShownLineBytes;
 
 // The part of a stored (display-order) line a row is given: the whole line, or its last kMaxRowBytes bytes.
-inline std::string_view rowPart(std::string_view stored) {
-    return stored.size() <= kMaxRowBytes ? stored : stored.substr(stored.size() - kMaxRowBytes);
-}
+inline std::string_view rowPart(std::string_view stored) { return content::shownPart(stored); }
 
 }  // namespace book

@@ -25,6 +25,7 @@
 #include "content/app_dir.h"
 #include "app/options_form.h"
 #include "content/line_file.h"
+#include "media/media_factory.h"
 #include "text/convert3.h"
 #include "ui/error_report.h"
 #include "ui/glyph_text.h"
@@ -328,6 +329,7 @@ void TZerbinForm::FormClose() {
     // The panels' pictures are loaded again at the next show.
     for (FloatingPanel* p : m_panels) p->loadPicture({});
     ZerbinMP->close();
+    ++m_recitationVisit;  // a recitation still waiting for the media backend is not opened
     MarkerTmr->stop();
     ScrolImg->resize(0, ScrolImg->height());
     CurrentTimeLbl->setCaption("0");
@@ -366,33 +368,19 @@ void TZerbinForm::openSupplication(int n) {
         ui::reportError(QString::fromStdString(e.what()));
     }
 
+    const int visit = ++m_recitationVisit;
     if (n != 0) {
-        ZerbinMP->setFileName(QString::fromStdString(content::bookPath(state().AppDir, content::BookFile::Recitation, n).string()));
-        bool opened = false;
-        try {
-            ZerbinMP->open();
-            opened = true;
-        } catch (const std::exception& e) {
-            // A recitation that cannot be opened leaves the text readable.
-            ui::reportError(QString::fromStdString(e.what()));
-        }
-        if (opened) {
-            if (!PauseImg->isHidden()) ZerbinMP->pauseOnly();
-            if (PlayWanted) {
-                ZerbinMP->play();
-                if (context().music) context().music->StopMusic();
-            }
-        }
         ShowQaree();
-        MarkerTimes.clear();
-        try {
-            MarkerTimes = MarkerToSecond(content::readLines(content::bookPath(state().AppDir, content::BookFile::Markers, n)));
-        } catch (const std::exception& e) {
-            ui::reportError(QString::fromStdString(e.what()));
-        }
-        MarkerTimes.push_back(ZerbinMP->length());
-        MarkerTmr->start();
         CoverLbl->hide();
+        // The last supplication's recitation ends here, not when this one can be opened.
+        ZerbinMP->close();
+        MarkerTmr->stop();
+        MarkerTimes.clear();
+        // On a cold start the media backend may still be loading: the text shows at once and the recitation
+        // starts once it can be opened without waiting, unless another supplication or a close came first.
+        context().media->whenReady(this, [this, visit, n] {
+            if (visit == m_recitationVisit) ui::guarded([this, n] { openRecitation(n); });
+        });
     } else {
         MarkerTmr->stop();
         MarkerTimes.clear();
@@ -590,6 +578,32 @@ void TZerbinForm::ScrolLblMouseDown(int x) {
     ZerbinMP->setPosition(readers::jumpPosition(x, length, kStripWidth));
     ZerbinMP->play();
     if (context().music) context().music->StopMusic();
+}
+
+void TZerbinForm::openRecitation(int n) {
+    ZerbinMP->setFileName(QString::fromStdString(content::bookPath(state().AppDir, content::BookFile::Recitation, n).string()));
+    bool opened = false;
+    try {
+        ZerbinMP->open();
+        opened = true;
+    } catch (const std::exception& e) {
+        // A recitation that cannot be opened leaves the text readable.
+        ui::reportError(QString::fromStdString(e.what()));
+    }
+    if (opened) {
+        if (!PauseImg->isHidden()) ZerbinMP->pauseOnly();
+        if (PlayWanted) {
+            ZerbinMP->play();
+            if (context().music) context().music->StopMusic();
+        }
+    }
+    try {
+        MarkerTimes = MarkerToSecond(content::readLines(content::bookPath(state().AppDir, content::BookFile::Markers, n)));
+    } catch (const std::exception& e) {
+        ui::reportError(QString::fromStdString(e.what()));
+    }
+    MarkerTimes.push_back(ZerbinMP->length());
+    MarkerTmr->start();
 }
 
 void TZerbinForm::ShowQaree() {

@@ -77,6 +77,9 @@ public:
     // A left press x pixels into the progress strip seeks there and plays.
     void ScrolLblMouseDown(int x);
     void ShowQaree();
+    // Opens supplication n's recitation as the bar asks (paused, or playing when PlayWanted) and reads its
+    // markers; the follower starts.
+    void openRecitation(int n);
     // Frames text row 1..4 in red on the label's silver background.
     void frameLine(int row);
     void togglePanel(int k);  // 1..6
@@ -182,6 +185,9 @@ private:
     ui::ImageList CheckImageList{"CheckImageList", QSize(14, 14)};
     ui::ImageList EnImageList{"EnImageList", QSize(22, 19)};
     int m_bookExitFrame = 0;
+    // Counts supplications opened and closes: a recitation start waiting for the media backend runs only if
+    // none came after it.
+    int m_recitationVisit = 0;
 
     std::unique_ptr<CommentaryPane> m_sharh;
     std::unique_ptr<DoaaListPanel> m_list1;

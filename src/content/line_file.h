@@ -18,6 +18,12 @@ namespace content {
 // come from a damaged or foreign file; readers cut it (and say so) rather than lay out what no one can see.
 inline constexpr std::size_t kMaxShownLineBytes = 1024;
 
+// The part of a stored (display-order) line a row is given: the whole line, or its last kMaxShownLineBytes
+// bytes, which keep its start in reading order.
+inline std::string_view shownPart(std::string_view stored) {
+    return stored.size() <= kMaxShownLineBytes ? stored : stored.substr(stored.size() - kMaxShownLineBytes);
+}
+
 // The largest line file and the longest line of one that any title holds, by far (the demo title's largest text
 // file is some 60 KB, its longest line about 1 KB). A file beyond either comes from damage: reading it would
 // hold the title for seconds at every visit (a paragraph of megabytes to wrap), so it is refused as damaged.

@@ -122,8 +122,10 @@ void TJustListForm::FormShow() {
     if (const ListKind* k = kindInfo(state().AudioListKind)) {
         m_kind = k->kind;
         m_backPicture = k->background;
+        const auto listFile = content::dataPath(state().AppDir, k->listFile);
         try {
-            AudioItems = content::readLines(content::dataPath(state().AppDir, k->listFile));
+            AudioItems = content::readLines(listFile);
+            cutToRows(listFile);
         } catch (const content::ContentError& e) {
             // The show goes on with an empty list, so the history and the music stay in step.
             AudioItems.clear();
@@ -132,6 +134,23 @@ void TJustListForm::FormShow() {
     }
     ShowList();
     TitleScreen::FormShow();
+}
+
+void TJustListForm::cutToRows(const std::filesystem::path& listFile) {
+    // A row holds a few dozen glyphs; a longer caption comes from a damaged file and would be shaped whole at
+    // every repaint of its row.
+    int cut = 0;
+    for (std::string& item : AudioItems)
+        if (item.size() > content::kMaxShownLineBytes) {
+            item = std::string(content::shownPart(item));
+            ++cut;
+        }
+    if (cut > 0)
+        ui::reportErrorOnce(QString("%1: %2 line(s) longer than a list row can hold (over %3 bytes); each is "
+                                    "shown cut to the row.")
+                                .arg(QString::fromStdString(listFile.string()))
+                                .arg(cut)
+                                .arg(content::kMaxShownLineBytes));
 }
 
 void TJustListForm::ShowList() {

@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ private:
     void showPlayFace();
     void setProgress(int width);
     QColor listColour() const;
+    // Cuts list lines longer than a row can ever hold (content::shownPart) and says so once, naming the file.
+    void cutToRows(const std::filesystem::path& listFile);
 
     std::array<ui::TextLabel*, 6> ListLbl{};
     ui::ImageControl* QareeImg;

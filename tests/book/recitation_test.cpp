@@ -3,9 +3,14 @@
 // pictures, and marker files that are short or malformed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "book/recitation.h"
 #include "reader_fixture.h"
+#include "media/media_factory.h"
 #include "ui/image_control.h"
+#include "ui/list_box.h"
 #include "ui/panel.h"
 #include "ui/timer.h"
 
@@ -219,6 +224,62 @@ TEST_F(RecitationTest, TheIntroductionIsCoveredAndNotFollowed) {
     EXPECT_FALSE(get("QareeNameImg")->hasPicture());
     EXPECT_FALSE(reader()->findChild<ui::Timer*>("MarkerTmr")->enabled());
     EXPECT_EQ(caption("TotalTimeLbl"), "");
+}
+
+// On a cold start the media backend may still be loading when a supplication opens: its text shows at once
+// and its recitation starts when the backend is ready, as the bar then asks; a later choice or a close wins.
+class RecitationOnAColdStart : public RecitationTest {
+protected:
+    void openWhileLoading(int n) {
+        start({{112, numberedLines(12)}, {312, {"00:00:00.000", "00:00:30.000", "00:01:01.000"}}});
+        recitation().setLength(90000);
+        title->context().media->holdFakeReady(true);
+        reader()->openSupplication(n);
+    }
+    bool backendReadyAndSettled() {
+        title->context().media->holdFakeReady(false);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000 && !title->context().media->ready()) QCoreApplication::processEvents();
+        // The factory runs what waited at its next poll.
+        while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return title->context().media->ready();
+    }
+};
+
+TEST_F(RecitationOnAColdStart, TheTextShowsAtOnceAndThePlayAskedMeanwhileStarts) {
+    openWhileLoading(12);
+    EXPECT_EQ(field("DoaaNum"), 12);
+    EXPECT_EQ(get<ui::ListBox>("PagesListBox")->count(), 3);
+    EXPECT_TRUE(get<ui::Panel>("CoverLbl")->isHidden());
+    EXPECT_EQ(recitation().mode(), media::Mode::NotReady) << "the first supplication's recitation is closed";
+    click(get("PlayLbl"));
+    EXPECT_TRUE(reader()->PlayWanted);
+    ASSERT_TRUE(backendReadyAndSettled());
+    EXPECT_EQ(recitation().mode(), media::Mode::Playing);
+    EXPECT_TRUE(recitation().fileName().endsWith("212.dat")) << recitation().fileName().toStdString();
+    ASSERT_TRUE(reader()->findChild<ui::Timer*>("MarkerTmr")->enabled());
+    // The markers were read with it: the follower turns to page 3 past its corrected start.
+    recitation().setPosition(61000);
+    tick();
+    EXPECT_EQ(field("PageNum"), 2);
+}
+
+TEST_F(RecitationOnAColdStart, OnlyTheLastChoiceOpensAndACloseOpensNone) {
+    openWhileLoading(12);
+    reader()->openSupplication(13);
+    ASSERT_TRUE(backendReadyAndSettled());
+    EXPECT_TRUE(recitation().fileName().endsWith("213.dat")) << recitation().fileName().toStdString();
+    EXPECT_NE(recitation().mode(), media::Mode::NotReady);
+    EXPECT_NE(recitation().mode(), media::Mode::Playing) << "no play was asked for";
+
+    title->context().media->holdFakeReady(true);
+    reader()->openSupplication(12);
+    reader()->Close();
+    ASSERT_NE(title->context().stack->top(), reader());
+    ASSERT_TRUE(backendReadyAndSettled());
+    EXPECT_EQ(recitation().mode(), media::Mode::NotReady);
+    EXPECT_FALSE(reader()->findChild<ui::Timer*>("MarkerTmr")->enabled());
 }
 
 }  // namespace

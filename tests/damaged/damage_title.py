@@ -17,7 +17,8 @@ copy. The longest step of the walk (the time between two answers of the drive pr
 Fails (exit 1) when the title crashed or hung, when a missing file the walk needs was not named in a message,
 when a damaged picture or special file went unsaid, when the checker did not name a missing, emptied or
 special file, or when an installed copy other than the title's own bytes was kept. The matrix (kind x damage
--> outcome) is printed and, with --matrix, written as tab-separated rows.
+-> outcome, the check's verdict, the longest step and what the user was told) is printed and, with --matrix,
+written as tab-separated rows.
 """
 
 import argparse
@@ -365,6 +366,15 @@ def run_checker(checker: str, copy: str, files):
     return {"named": bool(named), "line": bool(with_line), "first": named[0] if named else ""}
 
 
+def told(messages, copy):
+    """What the user was told: the first message (the damaged copy's folder written TITLE), and how many."""
+    if not messages:
+        return ""
+    first = messages[0].replace("\t", " ").replace(copy, "TITLE")
+    first = first if len(first) <= 160 else first[:157] + "..."
+    return first + ("" if len(messages) == 1 else " (+%d more)" % (len(messages) - 1))
+
+
 def names_file(messages, files):
     return any(os.path.basename(rel) in m for m in messages for rel in files)
 
@@ -400,7 +410,7 @@ def main():
             if kind == "installed-copy":
                 make_copy(args.title, copy, [], damage)
                 if not prepare_copy(args.title, xdg, damage):
-                    rows.append((kind, damage, "skipped (no small disk can be mounted here)", "-", "", "-"))
+                    rows.append((kind, damage, "skipped (no small disk can be mounted here)", "-", "", "-", ""))
                     shutil.rmtree(copy, ignore_errors=True)
                     continue
             else:
@@ -430,7 +440,7 @@ def main():
                 step = "%.0f ms (%s)" % (r["step"][0] * 1000, r["step"][1])
                 if r["step"][1] == SHAKE:
                     step += ", else %.0f ms (%s)" % (r["other"][0] * 1000, r["other"][1])
-            rows.append((kind, damage, outcome, check, c["first"] if c else "", step))
+            rows.append((kind, damage, outcome, check, c["first"] if c else "", step, told(r.get("messages", []), copy)))
 
             if r["outcome"] == "hang" or r["outcome"].startswith("crash"):
                 faults.append("%s: the title %s" % (where, r["outcome"]))

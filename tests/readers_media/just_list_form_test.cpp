@@ -4,6 +4,7 @@
 
 #include "readers/just_list_form.h"
 #include "content/app_dir.h"
+#include "content/line_file.h"
 #include "title_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
@@ -219,6 +220,32 @@ TEST_F(AudioList, RowsTakeTheOptionsListColourAtTheNextFill) {
     show(11);
     EXPECT_EQ(row(1)->color(), QColor(0, 128, 0));
     EXPECT_EQ(row(6)->color(), QColor(0, 128, 0));
+}
+
+// A list line longer than any row can hold (a damaged file) is cut to the row, keeping its start in reading
+// order (the end of the stored bytes), and told once with the file; the other lines stay whole.
+TEST_F(AudioList, ALineLongerThanARowIsCutToTheRowAndToldOnce) {
+    QTemporaryDir title;
+    const std::filesystem::path dir = title.path().toStdString();
+    std::filesystem::create_directories(dir / "Data");
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZERBIN_DEMO_TITLE) / "Data"))
+        if (e.path().filename() != "199.dat") std::filesystem::create_symlink(e.path(), dir / "Data" / e.path().filename());
+    const std::string longLine = std::string(5000, '\xc7') + "\xe1\xe3";
+    content::writeLines(dir / "Data" / "199.dat", {"\xc7\xe1", longLine, "\xe3"});
+    ctx().state.AppDir = dir;
+    QStringList errors;
+    ui::setErrorReporter([&errors](const QString& m) { errors << m; });
+    for (int visit = 0; visit < 2; ++visit) {
+        open(3);
+        EXPECT_EQ(row(1)->caption(), QByteArray("\xc7\xe1"));
+        EXPECT_EQ(row(2)->caption().size(), static_cast<qsizetype>(content::kMaxShownLineBytes));
+        EXPECT_TRUE(row(2)->caption().endsWith("\xc7\xe1\xe3"));
+        EXPECT_EQ(row(3)->caption(), QByteArray("\xe3"));
+        form().Close();
+    }
+    ui::setErrorReporter({});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("199.dat") && errors[0].contains("1 line(s)")) << errors[0].toStdString();
 }
 
 }  // namespace
