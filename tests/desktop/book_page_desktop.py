@@ -37,7 +37,7 @@ def skip(why):
 
 def need_tools():
     """Skips unless every tool is there (the client library is only looked for: it is loaded once the buses run)."""
-    for tool in ("Xvfb", "dbus-daemon", "xclip"):
+    for tool in ("Xvfb", "xwininfo", "dbus-daemon", "xclip"):
         if not shutil.which(tool):
             skip(tool + " is not installed")
     if not os.path.exists(BUS_LAUNCHER):
@@ -89,6 +89,10 @@ def start_display(env):
     if not display:
         raise AssertionError("Xvfb gave no display")
     env["DISPLAY"] = ":" + display
+    # The display answers a client before the title is started on it (it is told apart from the title's failure).
+    until("a client's connection to Xvfb's display :" + display,
+          lambda: subprocess.run(["xwininfo", "-root"], env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL).returncode == 0, seconds=20)
     return xvfb
 
 
