@@ -1,6 +1,5 @@
 #include "media/mpv_library.h"
 
-#include <dlfcn.h>
 #include <malloc.h>
 
 #include <QtGlobal>
@@ -14,6 +13,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "media/shared_library.h"
 
 namespace media {
 
@@ -49,42 +50,36 @@ Shared& shared() {
 // counts without its lock.
 std::atomic<int> handlesOut{0};
 
-template <typename F> bool resolve(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
-
 // Loads libmpv and fills api; returns the problem, empty when it worked.
 std::string loadInto(MpvApi& api) {
     // The major version of the headers we were built with names the library: another major is another ABI.
     const std::string soname = "libmpv.so." + std::to_string(MPV_CLIENT_API_VERSION >> 16);
-    void* library = dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        return "cannot load " + soname + (why ? std::string(": ") + why : std::string());
-    }
+    std::string problem;
+    void* library = openSharedLibrary(soname, problem);
+    if (!library)
+        return problem;
     // The library stays loaded for the life of the program: mpv's threads may outlive any owner here.
-    const bool all = resolve(library, "mpv_client_api_version", api.client_api_version) &&
-                     resolve(library, "mpv_error_string", api.error_string) && resolve(library, "mpv_free", api.free) &&
-                     resolve(library, "mpv_create", api.create) && resolve(library, "mpv_initialize", api.initialize) &&
-                     resolve(library, "mpv_terminate_destroy", api.terminate_destroy) &&
-                     resolve(library, "mpv_set_option_string", api.set_option_string) &&
-                     resolve(library, "mpv_command", api.command) &&
-                     resolve(library, "mpv_command_async", api.command_async) &&
-                     resolve(library, "mpv_set_property", api.set_property) &&
-                     resolve(library, "mpv_set_property_string", api.set_property_string) &&
-                     resolve(library, "mpv_get_property", api.get_property) &&
-                     resolve(library, "mpv_get_property_string", api.get_property_string) &&
-                     resolve(library, "mpv_free_node_contents", api.free_node_contents) &&
-                     resolve(library, "mpv_observe_property", api.observe_property) &&
-                     resolve(library, "mpv_wait_event", api.wait_event) &&
-                     resolve(library, "mpv_set_wakeup_callback", api.set_wakeup_callback) &&
-                     resolve(library, "mpv_render_context_create", api.render_context_create) &&
-                     resolve(library, "mpv_render_context_set_update_callback",
+    const bool all = resolveSymbol(library, "mpv_client_api_version", api.client_api_version) &&
+                     resolveSymbol(library, "mpv_error_string", api.error_string) && resolveSymbol(library, "mpv_free", api.free) &&
+                     resolveSymbol(library, "mpv_create", api.create) && resolveSymbol(library, "mpv_initialize", api.initialize) &&
+                     resolveSymbol(library, "mpv_terminate_destroy", api.terminate_destroy) &&
+                     resolveSymbol(library, "mpv_set_option_string", api.set_option_string) &&
+                     resolveSymbol(library, "mpv_command", api.command) &&
+                     resolveSymbol(library, "mpv_command_async", api.command_async) &&
+                     resolveSymbol(library, "mpv_set_property", api.set_property) &&
+                     resolveSymbol(library, "mpv_set_property_string", api.set_property_string) &&
+                     resolveSymbol(library, "mpv_get_property", api.get_property) &&
+                     resolveSymbol(library, "mpv_get_property_string", api.get_property_string) &&
+                     resolveSymbol(library, "mpv_free_node_contents", api.free_node_contents) &&
+                     resolveSymbol(library, "mpv_observe_property", api.observe_property) &&
+                     resolveSymbol(library, "mpv_wait_event", api.wait_event) &&
+                     resolveSymbol(library, "mpv_set_wakeup_callback", api.set_wakeup_callback) &&
+                     resolveSymbol(library, "mpv_render_context_create", api.render_context_create) &&
+                     resolveSymbol(library, "mpv_render_context_set_update_callback",
                              api.render_context_set_update_callback) &&
-                     resolve(library, "mpv_render_context_update", api.render_context_update) &&
-                     resolve(library, "mpv_render_context_render", api.render_context_render) &&
-                     resolve(library, "mpv_render_context_free", api.render_context_free);
+                     resolveSymbol(library, "mpv_render_context_update", api.render_context_update) &&
+                     resolveSymbol(library, "mpv_render_context_render", api.render_context_render) &&
+                     resolveSymbol(library, "mpv_render_context_free", api.render_context_free);
     if (!all)
         return soname + " lacks an entry point the title uses";
     if ((api.client_api_version() >> 16) != (MPV_CLIENT_API_VERSION >> 16))
