@@ -13,6 +13,14 @@ namespace {
 using media::probeMpeg;
 using media_test::mediaFiles;
 
+// A copy of a test file in dir with bytes put before and after it; empty when it cannot be written.
+QString wrappedCopy(const QTemporaryDir& dir, const QString& source, const QByteArray& before, const QByteArray& after) {
+    QFile in(source), out(dir.filePath("wrapped.dat"));
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(before + in.readAll() + after) < 0)
+        return {};
+    return out.fileName();
+}
+
 TEST(MpegProbe, ReadsTheLengthOfSoundAndOfProgramStreams) {
     ASSERT_TRUE(mediaFiles().error.isEmpty()) << mediaFiles().error.toStdString();
     // MP3 with an Info header: its frames less the encoder's delay and padding, the 1.5 s it was made of.
@@ -30,17 +38,13 @@ TEST(MpegProbe, ReadsTheLengthOfSoundAndOfProgramStreams) {
 
 TEST(MpegProbe, SkipsAnId3TagAndRefusesOtherFiles) {
     ASSERT_TRUE(mediaFiles().error.isEmpty()) << mediaFiles().error.toStdString();
-    QFile tone(mediaFiles().tone);
-    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
     QTemporaryDir dir;
-    QFile tagged(dir.filePath("tagged.dat"));
-    ASSERT_TRUE(tagged.open(QIODevice::WriteOnly));
     // ID3v2.3, 300 bytes of frames (sync-safe size), then the sound.
     QByteArray tag("ID3\x03\x00\x00\x00\x00\x02\x2c", 10);
     tag.append(300, '\0');
-    tagged.write(tag + tone.readAll());
-    tagged.close();
-    const auto probed = probeMpeg(tagged.fileName());
+    const QString tagged = wrappedCopy(dir, mediaFiles().tone, tag, {});
+    ASSERT_FALSE(tagged.isEmpty());
+    const auto probed = probeMpeg(tagged);
     ASSERT_TRUE(probed);
     EXPECT_NEAR(probed->seconds, 1.5, 0.001);
 
@@ -53,14 +57,10 @@ TEST(MpegProbe, SkipsAnId3TagAndRefusesOtherFiles) {
 // not make it a sound file of another length.
 TEST(MpegProbe, ReadsAProgramStreamWithDamagedBytesAfterItsEnd) {
     ASSERT_TRUE(mediaFiles().error.isEmpty()) << mediaFiles().error.toStdString();
-    QFile video(mediaFiles().video);
-    ASSERT_TRUE(video.open(QIODevice::ReadOnly));
     QTemporaryDir dir;
-    QFile damaged(dir.filePath("damaged.dat"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(video.readAll() + QByteArray(1536 * 1024, 'U'));
-    damaged.close();
-    const auto probed = probeMpeg(damaged.fileName());
+    const QString damaged = wrappedCopy(dir, mediaFiles().video, {}, QByteArray(1536 * 1024, 'U'));
+    ASSERT_FALSE(damaged.isEmpty());
+    const auto probed = probeMpeg(damaged);
     ASSERT_TRUE(probed);
     EXPECT_TRUE(probed->hasVideo);
     EXPECT_NEAR(probed->seconds, 2.0, 0.03);
